@@ -1,0 +1,90 @@
+#include "compteur.h"
+
+#include "timer.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
+std::uint32_t horlogeHauteResolution()
+{
+    const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
+    return static_cast<std::uint32_t>(ticks);
+}
+
+TCompteur::TCompteur(Timer& evenement, Timer& periode, SeedClock seed)
+    : m_evenement(evenement), m_periode(periode), m_seed(std::move(seed))
+{
+}
+
+void TCompteur::reset()
+{
+    m_histo.fill(0);
+}
+
+int TCompteur::comptage(int dureeS, int coeff)
+{
+    m_nbdesint = 0;
+    ++m_nbmesures;
+    m_durms = dureeS * 1000;
+    m_coeffactiv = coeff;
+    m_graine = m_seed();
+    m_evenement.setInterval(intervalle());
+    m_periode.setInterval(static_cast<std::uint32_t>(m_durms));
+    m_periode.setEnabled(true);
+    m_evenement.setEnabled(true);
+    return m_nbmesures;
+}
+
+int TCompteur::desintegration()
+{
+    ++m_nbdesint;
+    m_evenement.setInterval(intervalle());
+    return m_nbdesint;
+}
+
+TCompteur::Resultat TCompteur::fincomptage()
+{
+    m_evenement.setEnabled(false);
+    m_periode.setEnabled(false);
+    const int n = m_nbdesint < kCellules ? m_nbdesint : kCellules - 1;
+    return {n, ++m_histo[static_cast<std::size_t>(n)]};
+}
+
+void TCompteur::effacetout()
+{
+    m_nbdesint = 0;
+    m_nbmesures = 0;
+    m_histo.fill(0);
+}
+
+void TCompteur::changeDuree(int dureeS)
+{
+    m_durms = dureeS * 1000;
+}
+
+long double TCompteur::uniforme()
+{
+    m_graine = m_graine * 134775813u + 1u;
+    return static_cast<long double>(m_graine) / 4294967296.0L;
+}
+
+std::uint32_t TCompteur::intervalle()
+{
+    // Polar method, evaluated in the order the draw is defined so that a
+    // given seed always yields the same interval. s is never 0: u1 = 0 needs
+    // the seed 2^31, whose successor is not 2^31 again.
+    long double u1 = 0;
+    long double s = 0;
+    do {
+        u1 = 2 * uniforme() - 1;
+        const long double u2 = 2 * uniforme() - 1;
+        s = u1 * u1 + u2 * u2;
+    } while (s >= 1);
+    const long double g =
+        ((std::sqrt((std::log(s) * -2) / s) * u1) * (m_coeffactiv / 2)) + m_coeffactiv;
+    const std::int64_t arrondi = std::llrint(g); // nearest, ties to even
+    const std::uint64_t pli = static_cast<std::uint64_t>(std::llabs(arrondi)) + 1;
+    return static_cast<std::uint32_t>(pli);
+}

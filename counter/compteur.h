@@ -1,0 +1,83 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+class Timer;
+
+// Cells of the histogram: counts of 0 to 1000 disintegrations.
+inline constexpr int kCellules = 1001;
+using Histogramme = std::array<std::int32_t, kCellules>;
+
+// Source of the 32-bit seed taken at the start of every count.
+using SeedClock = std::function<std::uint32_t()>;
+
+// Low 32 bits of the high-resolution monotonic clock, in nanoseconds.
+std::uint32_t horlogeHauteResolution();
+
+// The simulated Geiger-Muller counter. It arms two timers that its owner
+// supplies and wires: on each tick of `evenement` the owner calls
+// desintegration(), on the tick of `periode` it calls fincomptage().
+// Everything runs on one thread; nothing here blocks or reads a clock except
+// through `seed`.
+class TCompteur {
+public:
+    // What fincomptage() hands back: the cell recorded and its new value.
+    struct Resultat {
+        int n = 0;
+        std::int32_t frequence = 0;
+    };
+
+    TCompteur(Timer& evenement, Timer& periode, SeedClock seed = horlogeHauteResolution);
+
+    // Zeroes the histogram (the window does this once, at creation).
+    void reset();
+
+    // Starts a count of `dureeS` seconds (1 to 10) at activity coefficient
+    // `coeff` (mean interval in ms, 10 to 1000); returns the new nbmesures.
+    // The owner must not call it while a count is running. A TimerError
+    // leaves the steps already done in place.
+    int comptage(int dureeS, int coeff);
+
+    // One disintegration; re-arms the event timer. Returns the new nbdesint.
+    int desintegration();
+
+    // Ends the count and records it. A count above 1000 is recorded in the
+    // last cell, which therefore reads "1000 or more".
+    Resultat fincomptage();
+
+    // Forgets every recorded count; a running count goes on from 0 and is
+    // recorded when it ends.
+    void effacetout();
+
+    // The duration setting moved: durms follows at once, the running count
+    // keeps its length.
+    void changeDuree(int dureeS);
+
+    // Next interval between disintegrations, in ms, at least 1: a Gaussian
+    // draw of mean coeffactiv and deviation coeffactiv / 2, folded to
+    // positive. Advances the uniform generator.
+    std::uint32_t intervalle();
+
+    const Histogramme& histo() const noexcept { return m_histo; }
+    std::int32_t nbdesint() const noexcept { return m_nbdesint; }
+    std::int32_t nbmesures() const noexcept { return m_nbmesures; }
+    std::int32_t durms() const noexcept { return m_durms; }
+    long double coeffactiv() const noexcept { return m_coeffactiv; }
+    std::uint32_t graine() const noexcept { return m_graine; }
+
+private:
+    long double uniforme();
+
+    Timer& m_evenement;
+    Timer& m_periode;
+    SeedClock m_seed;
+
+    Histogramme m_histo{};
+    std::int32_t m_nbdesint = 0;
+    std::int32_t m_nbmesures = 0;
+    std::int32_t m_durms = 0;
+    long double m_coeffactiv = 0;
+    std::uint32_t m_graine = 0;
+};

@@ -1,0 +1,38 @@
+#!/usr/bin/env python3
+"""Independent reference for the interval draw, used for the golden table in
+test_compteur.cpp. Exact integer arithmetic for the generator and 40-digit
+decimals for the logarithm and square root of the polar method; nothing is
+shared with the C++ code under test.
+
+Usage: golden_intervalle.py SEED COEFF [N]   -> the first N intervals
+"""
+import sys
+from decimal import Decimal, getcontext, ROUND_HALF_EVEN
+
+getcontext().prec = 40
+TWO32 = 1 << 32
+
+
+def intervals(seed, coeff, n):
+    out = []
+    c = Decimal(coeff)
+    for _ in range(n):
+        while True:
+            seed = (seed * 134775813 + 1) % TWO32
+            u1 = 2 * (Decimal(seed) / TWO32) - 1
+            seed = (seed * 134775813 + 1) % TWO32
+            u2 = 2 * (Decimal(seed) / TWO32) - 1
+            s = u1 * u1 + u2 * u2
+            if s < 1:
+                break
+        g = ((((s.ln() * -2) / s).sqrt() * u1) * (c / 2)) + c
+        r = int(g.to_integral_value(rounding=ROUND_HALF_EVEN))
+        out.append(((abs(r) + 1) % TWO32, g))
+    return out
+
+
+if __name__ == "__main__":
+    seed, coeff = int(sys.argv[1]), int(sys.argv[2])
+    n = int(sys.argv[3]) if len(sys.argv) > 3 else 1
+    for v, g in intervals(seed, coeff, n):
+        print(v, f"{g:.6f}")

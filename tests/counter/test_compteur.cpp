@@ -1,0 +1,257 @@
+#include "compteur.h"
+#include "manualclock.h"
+#include "throw_msg.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <vector>
+
+namespace {
+
+// The counter wired as the window wires it, on virtual time. The seed clock
+// hands out the seeds listed, then keeps returning the last one.
+struct Lesson : ::testing::Test {
+    ManualClock clock;
+    ManualTimer evenement{clock};
+    ManualTimer periode{clock};
+    std::vector<std::uint32_t> seeds{12345};
+    std::size_t nextSeed = 0;
+    TCompteur compteur{evenement, periode, [this] {
+                           const auto s = seeds[std::min(nextSeed, seeds.size() - 1)];
+                           ++nextSeed;
+                           return s;
+                       }};
+    bool automatique = false;
+    int dureeS = 2;
+    int coeff = 200;
+    std::vector<std::uint32_t> drawn; // event intervals armed during the count
+    std::vector<TCompteur::Resultat> recorded;
+
+    void SetUp() override
+    {
+        evenement.setOnTick([this] {
+            compteur.desintegration();
+            drawn.push_back(evenement.interval());
+        });
+        periode.setOnTick([this] {
+            recorded.push_back(compteur.fincomptage());
+            if (automatique)
+                start();
+        });
+        compteur.reset();
+    }
+
+    void start()
+    {
+        drawn.clear();
+        compteur.comptage(dureeS, coeff);
+        drawn.push_back(evenement.interval());
+    }
+
+    std::int64_t histoTotal() const
+    {
+        const auto& h = compteur.histo();
+        return std::accumulate(h.begin(), h.end(), std::int64_t{0});
+    }
+};
+
+// Golden intervals from tests/counter/golden_intervalle.py: the generator in
+// exact integers and the polar method in 40-digit decimals, independent of
+// this code. Rows 189 and 138 draw a negative Gaussian value (-3.114 and
+// -0.228: the second rounds to 0 and still gives 1 ms).
+struct Golden {
+    std::uint32_t seed;
+    int coeff;
+    std::uint32_t first[6];
+};
+const Golden kGolden[] = {
+    {0, 200, {241, 81, 152, 10, 117, 171}},
+    {1, 200, {115, 316, 94, 187, 196, 177}},
+    {2147483648u, 200, {201, 106, 252, 304, 208, 284}},
+    {3735928559u, 200, {157, 392, 183, 223, 283, 195}},
+    {189, 10, {4, 12, 12, 0, 0, 0}},
+    {138, 10, {1, 14, 5, 0, 0, 0}},
+    {7, 1000, {773, 468, 379, 0, 0, 0}},
+};
+
+TEST_F(Lesson, IntervalsMatchTheIndependentReference)
+{
+    for (const auto& g : kGolden) {
+        seeds = {g.seed};
+        nextSeed = 0;
+        compteur.comptage(2, g.coeff);
+        std::vector<std::uint32_t> got{evenement.interval()};
+        for (int k = 1; k < 6 && g.first[k] != 0; ++k) {
+            compteur.desintegration();
+            got.push_back(evenement.interval());
+        }
+        std::vector<std::uint32_t> want;
+        for (auto v : g.first)
+            if (v != 0)
+                want.push_back(v);
+        EXPECT_EQ(got, want) << "seed " << g.seed << " coeff " << g.coeff;
+        compteur.fincomptage();
+    }
+}
+
+TEST_F(Lesson, CountRecordsTheIntervalsThatFitInTheCountingTime)
+{
+    start();
+    EXPECT_TRUE(evenement.enabled());
+    EXPECT_TRUE(periode.enabled());
+    EXPECT_EQ(periode.interval(), 2000u);
+    clock.advance(1999);
+    EXPECT_TRUE(recorded.empty());
+    clock.advance(1);
+
+    // Seed 12345, coefficient 200: the reference gives 119 120 322 190 134
+    // 239 247 228 376 117..., nine of which end before 2000 ms.
+    ASSERT_EQ(recorded.size(), 1u);
+    EXPECT_EQ(recorded[0].n, 9);
+    EXPECT_EQ(recorded[0].frequence, 1);
+    EXPECT_EQ(compteur.histo()[9], 1);
+    std::uint64_t t = 0;
+    int fit = 0;
+    for (std::size_t k = 0; k + 1 < drawn.size(); ++k)
+        if ((t += drawn[k]) < 2000)
+            ++fit;
+    EXPECT_EQ(fit, 9);
+    EXPECT_FALSE(evenement.enabled());
+    EXPECT_FALSE(periode.enabled());
+    clock.advance(10000);
+    EXPECT_EQ(compteur.nbdesint(), 9);
+}
+
+TEST_F(Lesson, PeriodTickBeforeTheFirstDisintegrationRecordsZero)
+{
+    seeds = {6}; // first interval at coefficient 1000: 1376 ms
+    coeff = 1000;
+    dureeS = 1;
+    start();
+    clock.advance(1000);
+    ASSERT_EQ(recorded.size(), 1u);
+    EXPECT_EQ(recorded[0].n, 0);
+    EXPECT_EQ(compteur.histo()[0], 1);
+    EXPECT_EQ(compteur.nbdesint(), 0);
+}
+
+TEST_F(Lesson, EffacetoutDuringACountKeepsItRunningFromZero)
+{
+    start();
+    clock.advance(1000);
+    compteur.fincomptage();
+    start();
+    clock.advance(1000);
+    const int before = compteur.nbdesint();
+    ASSERT_GT(before, 0);
+    compteur.effacetout();
+    EXPECT_EQ(compteur.nbmesures(), 0);
+    EXPECT_EQ(compteur.nbdesint(), 0);
+    EXPECT_EQ(histoTotal(), 0);
+    EXPECT_TRUE(evenement.enabled());
+
+    clock.advance(1000);
+    ASSERT_EQ(recorded.size(), 1u);
+    const int after = recorded[0].n;
+    EXPECT_EQ(compteur.histo()[static_cast<std::size_t>(after)], 1);
+    EXPECT_EQ(histoTotal(), 1);
+    int cellsUsed = 0;
+    for (auto c : compteur.histo())
+        cellsUsed += c != 0;
+    EXPECT_EQ(cellsUsed, 1);
+}
+
+TEST_F(Lesson, AutomaticChainingReadsFreshSettingsAndSeeds)
+{
+    automatique = true;
+    seeds = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    start();
+    for (int k = 1; k <= 5; ++k) {
+        clock.advance(2000);
+        EXPECT_EQ(compteur.nbmesures(), k + 1);
+        EXPECT_EQ(histoTotal(), k);
+    }
+    EXPECT_EQ(nextSeed, 6u);
+    dureeS = 3;
+    coeff = 500;
+    clock.advance(2000); // the count started at 10000 with 2 s ends; the next one reads 3 s
+    EXPECT_EQ(compteur.durms(), 3000);
+    EXPECT_EQ(compteur.coeffactiv(), 500.0L);
+    EXPECT_EQ(periode.interval(), 3000u);
+    clock.advance(2999);
+    EXPECT_EQ(recorded.size(), 6u);
+    clock.advance(1);
+    EXPECT_EQ(recorded.size(), 7u);
+    EXPECT_EQ(histoTotal(), 7);
+}
+
+TEST_F(Lesson, DurationChangeDuringACountMovesDurmsButNotTheEnd)
+{
+    start();
+    clock.advance(500);
+    compteur.changeDuree(5);
+    EXPECT_EQ(compteur.durms(), 5000);
+    EXPECT_EQ(periode.interval(), 2000u);
+    clock.advance(1500);
+    EXPECT_EQ(recorded.size(), 1u);
+    EXPECT_EQ(compteur.durms(), 5000);
+}
+
+TEST_F(Lesson, SuccessiveCountsScatterAroundTen)
+{
+    automatique = true;
+    for (std::uint32_t s = 1; s <= 400; ++s)
+        seeds.push_back(s * 2654435761u);
+    start();
+    clock.advance(400 * 2000);
+    std::int64_t sum = 0;
+    int lo = 1000, hi = 0;
+    for (const auto& r : recorded) {
+        sum += r.n;
+        lo = std::min(lo, r.n);
+        hi = std::max(hi, r.n);
+    }
+    ASSERT_EQ(recorded.size(), 400u);
+    const double mean = static_cast<double>(sum) / 400;
+    EXPECT_GT(mean, 8.5);
+    EXPECT_LT(mean, 11.0);
+    EXPECT_LT(lo, 7);
+    EXPECT_GT(hi, 12);
+}
+
+TEST_F(Lesson, CountAboveTheLastCellIsRecordedThere)
+{
+    start();
+    for (int k = 0; k < 1005; ++k)
+        compteur.desintegration();
+    const auto r = compteur.fincomptage();
+    EXPECT_EQ(r.n, 1000);
+    EXPECT_EQ(r.frequence, 1);
+    EXPECT_EQ(compteur.histo()[1000], 1);
+    EXPECT_EQ(histoTotal(), 1);
+}
+
+TEST_F(Lesson, TimerFailureInComptageKeepsTheStepsAlreadyDone)
+{
+    periode.failNextStart();
+    EXPECT_THROW_MSG(compteur.comptage(4, 300), TimerError, "Pas assez de timers disponibles");
+    EXPECT_EQ(compteur.nbmesures(), 1);
+    EXPECT_EQ(compteur.durms(), 4000);
+    EXPECT_EQ(compteur.coeffactiv(), 300.0L);
+    EXPECT_FALSE(periode.enabled());
+    EXPECT_FALSE(evenement.enabled()); // never reached
+    clock.advance(10000);
+    EXPECT_TRUE(recorded.empty());
+}
+
+TEST_F(Lesson, IntervalIsNeverBelowOneMillisecond)
+{
+    compteur.comptage(10, 10);
+    std::uint32_t lowest = ~0u;
+    for (int k = 0; k < 200000; ++k)
+        lowest = std::min(lowest, compteur.intervalle());
+    EXPECT_EQ(lowest, 1u);
+}
+
+} // namespace

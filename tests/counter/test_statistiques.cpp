@@ -1,0 +1,109 @@
+#include "statistiques.h"
+#include "throw_msg.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <initializer_list>
+#include <utility>
+
+namespace {
+
+Histogramme histo(std::initializer_list<std::pair<int, std::int32_t>> cells)
+{
+    Histogramme h{};
+    for (auto [i, n] : cells)
+        h[static_cast<std::size_t>(i)] += n;
+    return h;
+}
+
+struct Case {
+    const char* name;
+    Histogramme h;
+    std::int32_t durms;
+    TStatistiques want;
+    const char* texte; // with a comma
+};
+
+// Expected floats are exact: each is the single-precision value the
+// prescribed order of roundings gives. The "ragged" row was computed in
+// exact rationals rounded to float at each step; a double-precision
+// accumulation gives 3.5432098 and 3.7001836 instead.
+const Case kCases[] = {
+    {"one count of 7", histo({{7, 1}}), 2000, {7, 0, 0, 3.5f}, "3,5 Bq"},
+    {"9 and 11", histo({{9, 1}, {11, 1}}), 2000, {10, 1, 1, 5}, "5,0 Bq"},
+    {"0, 0 and 3", histo({{0, 2}, {3, 1}}), 2000, {1, 1.3333334f, 1.4142135f, 0.5f}, ",5 Bq"},
+    {"ten counts totalling 3", histo({{0, 7}, {1, 3}}), 2000,
+     {0.3f, 0.42000002f, 0.45825756f, 0.15000000596f}, ",2 Bq"},
+    {"all zero", histo({{0, 5}}), 2000, {0, 0, 0, 0}, ",0 Bq"},
+    {"duration moved to 4 s", histo({{9, 1}, {11, 1}}), 4000, {10, 1, 1, 2.5f}, "2,5 Bq"},
+    {"ragged", histo({{11, 5}, {12, 6}, {17, 1}, {19, 4}, {20, 2}}), 2000,
+     {14.444445f, 3.54321003f, 3.70018339f, 7.22222233f}, "7,2 Bq"},
+    // 2.5 million counts of 900: a 32-bit sum of i * histo[i] wraps.
+    {"past 32-bit sums", histo({{900, 2500000}}), 10000, {900, 0, 0, 90}, "90,0 Bq"},
+};
+
+TEST(Calculs, PrescribedCases)
+{
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const TStatistiques s = calculs(c.h, c.durms);
+        EXPECT_EQ(s.moyenne, c.want.moyenne);
+        EXPECT_EQ(s.ecartmoyen, c.want.ecartmoyen);
+        EXPECT_EQ(s.ecarttype, c.want.ecarttype);
+        EXPECT_EQ(s.becquerels, c.want.becquerels);
+        EXPECT_EQ(texteActivite(s.becquerels, ","), c.texte);
+    }
+}
+
+TEST(Calculs, LongRunStaysExact)
+{
+    // 2.5 million counts split over 899, 900 and 901: the mean is exactly
+    // 900 and the deviations are closed forms of the split.
+    const Histogramme h = histo({{899, 500000}, {900, 1500000}, {901, 500000}});
+    const TStatistiques s = calculs(h, 10000);
+    EXPECT_EQ(s.moyenne, 900.0f);
+    EXPECT_EQ(s.ecartmoyen, 0.4f);
+    EXPECT_EQ(s.ecarttype, static_cast<float>(std::sqrt(0.4L)));
+}
+
+TEST(Calculs, EmptyHistogramIsAnInvalidOperation)
+{
+    EXPECT_THROW_MSG(calculs(Histogramme{}, 2000), FloatingPointError,
+                     "Opération en virgule flottante incorrecte");
+}
+
+TEST(Calculs, NoDurationIsADivisionByZero)
+{
+    EXPECT_THROW_MSG(calculs(histo({{3, 1}}), 0), FloatingPointError,
+                     "Division en virgule flottante par zéro");
+}
+
+TEST(TexteActivite, PatternWithEitherSeparator)
+{
+    struct Row {
+        float bq;
+        const char* comma;
+        const char* point;
+    };
+    const Row rows[] = {
+        {5, "5,0 Bq", "5.0 Bq"},
+        {12.25f, "12,3 Bq", "12.3 Bq"}, // an exact tie rounds away from zero
+        {0.5f, ",5 Bq", ".5 Bq"},
+        {0.96f, "1,0 Bq", "1.0 Bq"},
+        {0.04f, ",0 Bq", ".0 Bq"},
+        {0.05f, ",1 Bq", ".1 Bq"},
+        {0, ",0 Bq", ".0 Bq"},
+        {1234.56f, "1234,6 Bq", "1234.6 Bq"},
+        {9.95f, "9,9 Bq", "9.9 Bq"},  // 9.94999980926513672
+        {99.96f, "100,0 Bq", "100.0 Bq"}, // the carry reaches a new digit
+        {123456.0f, "123456,0 Bq", "123456.0 Bq"},
+    };
+    for (const auto& r : rows) {
+        EXPECT_EQ(texteActivite(r.bq, ","), r.comma) << r.bq;
+        EXPECT_EQ(texteActivite(r.bq, "."), r.point) << r.bq;
+    }
+    EXPECT_EQ(texteActivite(2.5f, "\u066b"), "2\u066b5 Bq");
+}
+
+} // namespace

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "timer.h"
+
+#include <cstdint>
+#include <vector>
+
+class ManualTimer;
+
+// Virtual time for tests, in milliseconds. Timers made from it tick only
+// inside advance()/advanceTo(), at exactly their due times, in time order.
+// Rule for ticks due at the same instant: they fire in the order in which
+// their waits began (a restart, or the previous tick of a periodic timer);
+// so a period timer armed at the start of a count fires before an event
+// timer re-armed later for the same instant. A handler may re-arm, enable or
+// disable any timer during a tick; the next tick is chosen afterwards.
+class ManualClock {
+public:
+    ManualClock() = default;
+    ManualClock(const ManualClock&) = delete;
+    ManualClock& operator=(const ManualClock&) = delete;
+
+    std::uint64_t now() const noexcept { return m_now; }
+
+    // Fires every tick due up to now() + ms, then sets now() there.
+    void advance(std::uint64_t ms) { advanceTo(m_now + ms); }
+    void advanceTo(std::uint64_t t);
+    // Moves time to the next due tick and fires it; false when none is due.
+    bool step();
+    // Time of the next tick, if any timer is running.
+    bool nextDue(std::uint64_t& t) const;
+
+private:
+    friend class ManualTimer;
+    ManualTimer* earliest() const;
+
+    std::uint64_t m_now = 0;
+    std::uint64_t m_sequence = 0;
+    std::vector<ManualTimer*> m_timers;
+};
+
+class ManualTimer : public Timer {
+public:
+    explicit ManualTimer(ManualClock& clock);
+    ~ManualTimer() override;
+
+    bool running() const noexcept { return m_running; }
+    std::uint64_t due() const noexcept { return m_due; }
+    // Number of times the backend was (re)started: lets a test tell a kept
+    // phase from a restart.
+    int restarts() const noexcept { return m_restarts; }
+    // Makes the next restart fail as a system out of timers would.
+    void failNextStart() noexcept { m_failNext = true; }
+
+protected:
+    void restart(std::uint32_t ms) override;
+    void stop() noexcept override { m_running = false; }
+
+private:
+    friend class ManualClock;
+    void tick();
+
+    ManualClock& m_clock;
+    bool m_running = false;
+    bool m_failNext = false;
+    std::uint32_t m_period = 0;
+    std::uint64_t m_due = 0;
+    std::uint64_t m_order = 0;
+    int m_restarts = 0;
+};
