@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QApplication>
+
+// The program's title: the caption of every message box and the desktop
+// entry's name. Not set as Qt's display name, which would be appended to the
+// window's own title on Linux.
+inline const QString kTitreApplication = QStringLiteral("Radioactivité");
+
+// The application object: reports in the error box any error that an event
+// handler lets through, then carries on.
+class TApplication : public QApplication {
+    Q_OBJECT
+public:
+    TApplication(int& argc, char** argv);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+// The error box's text: the message, with a full stop appended when its last
+// character sorts after the full stop.
+QString texteErreur(const QString& message);
+
+// Shows the error box (error icon, OK only, the application title as
+// caption). While one is open, further errors are not stacked on it.
+void montreErreur(const QString& message);

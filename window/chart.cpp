@@ -1,0 +1,179 @@
+#include "chart.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+const QColor kBase(254, 225, 129);
+constexpr int kTitreHaut = 30;     // room for one title line above the plot
+constexpr int kGauche = 44;        // room for the Y labels
+constexpr int kDroite = 16;
+constexpr int kBas = 36;           // X labels, then the markers' strip
+constexpr int kDemiBarre = 2;      // a bar spans its pixel +- 2: 5 columns
+
+// One pixel column of the bar's fill, top row first.
+QImage colonneDegradee(int hauteur)
+{
+    QImage img(1, hauteur, QImage::Format_RGB32);
+    const int n = std::min(hauteur, 256);
+    for (int k = 0; k < n; ++k) {
+        const int r0 = k * hauteur / n;
+        const int r1 = (k + 1) * hauteur / n;
+        const QRgb c = couleurBande(k, n).rgb();
+        for (int r = r0; r < r1; ++r)
+            img.setPixel(0, hauteur - 1 - r, c);
+    }
+    return img;
+}
+
+void dessineBarre(QPainter& p, int px, int yHaut, int yBase)
+{
+    const int h = yBase - yHaut + 1;
+    if (h <= 0)
+        return;
+    p.drawImage(QRect(px - kDemiBarre, yHaut, 2 * kDemiBarre + 1, h), colonneDegradee(h));
+    p.setPen(QPen(Qt::red, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRect(px - kDemiBarre, yHaut, 2 * kDemiBarre, h - 1));
+}
+
+} // namespace
+
+QColor couleurBande(int k, int n)
+{
+    if (n <= 1)
+        return kBase;
+    auto canal = [&](int from) { return from + (255 - from) * k / (n - 1); };
+    return QColor(canal(kBase.red()), canal(kBase.green()), canal(kBase.blue()));
+}
+
+TChart::TChart(QWidget* parent) : QWidget(parent), m_title{QStringLiteral("Comptage de désintégrations")}
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void TChart::addXY(double x, double y)
+{
+    m_series.addXY(x, y);
+    update();
+}
+
+void TChart::clear()
+{
+    m_series.clear();
+    update();
+}
+
+void TChart::clearTitle()
+{
+    m_title.clear();
+    update();
+}
+
+void TChart::addTitleLine(const QString& line)
+{
+    m_title.append(line);
+    update();
+}
+
+TChart::Disposition TChart::disposition(QSize size) const
+{
+    Disposition d;
+    d.plot = QRect(QPoint(kGauche, kTitreHaut), QPoint(size.width() - kDroite, size.height() - kBas));
+    const int longueur = d.plot.right() - d.plot.left();
+    d.x = {d.plot.left(), d.plot.right(), 0, maximumX(m_series.maxX(), longueur)};
+    d.y = {d.plot.bottom(), d.plot.top(), 0, m_series.maxY()};
+    return d;
+}
+
+int TChart::pixelX(double value) const
+{
+    return valeurEnPixel(disposition(size()).x, value);
+}
+
+void TChart::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    paint(p, rect(), true);
+}
+
+void TChart::paint(QPainter& p, const QRect& target, bool panel) const
+{
+    p.save();
+    p.translate(target.topLeft());
+    const QSize size = target.size();
+    const Disposition d = disposition(size);
+    const QRect all(QPoint(0, 0), size);
+
+    if (panel) {
+        p.fillRect(all, palette().button());
+        p.setPen(palette().light().color());
+        p.drawLine(0, 0, size.width() - 1, 0);
+        p.drawLine(0, 0, 0, size.height() - 1);
+        p.setPen(palette().dark().color());
+        p.drawLine(0, size.height() - 1, size.width() - 1, size.height() - 1);
+        p.drawLine(size.width() - 1, 0, size.width() - 1, size.height() - 1);
+    }
+
+    QFont titreFont = font();
+    titreFont.setPixelSize(font().pixelSize() > 0 ? font().pixelSize() + 2 : 13);
+    p.setFont(titreFont);
+    p.setPen(Qt::blue);
+    p.drawText(QRect(0, 6, size.width(), kTitreHaut - 8), Qt::AlignHCenter | Qt::AlignTop,
+               m_title.join(QLatin1Char('\n')));
+
+    p.setFont(font());
+    const QFontMetrics fm(font());
+    const int largeurLabel = fm.horizontalAdvance(QStringLiteral("0000"));
+    const auto ticksX = graduations(d.x.maximum, d.x.fin - d.x.debut, largeurLabel + 12);
+    const auto ticksY = graduations(d.y.maximum, d.y.debut - d.y.fin, fm.height() + 6);
+
+    // Grid, under the bars.
+    p.setPen(QPen(QColor(200, 200, 200), 1, Qt::DotLine));
+    if (!m_series.empty()) {
+        for (long long t : ticksY) {
+            const int y = valeurEnPixel(d.y, static_cast<double>(t));
+            if (t > 0)
+                p.drawLine(d.plot.left() + 1, y, d.plot.right(), y);
+        }
+        for (long long t : ticksX) {
+            const int x = valeurEnPixel(d.x, static_cast<double>(t));
+            if (x > d.plot.left())
+                p.drawLine(x, d.plot.top(), x, d.plot.bottom() - 1);
+        }
+    }
+
+    // Bars, clipped inside the axis lines.
+    p.save();
+    p.setClipRect(QRect(QPoint(d.plot.left() + 1, d.plot.top()), QPoint(d.plot.right(), d.plot.bottom() - 1)));
+    const int base = valeurEnPixel(d.y, 0);
+    for (const auto& [x, c] : m_series.colonnes()) {
+        const int px = valeurEnPixel(d.x, x);
+        if (c.plusHautAvant > c.dernier)
+            dessineBarre(p, px, valeurEnPixel(d.y, c.plusHautAvant), base);
+        dessineBarre(p, px, valeurEnPixel(d.y, c.dernier), base);
+    }
+    p.restore();
+
+    // Axes, ticks and labels.
+    p.setPen(QPen(Qt::black, 1));
+    p.drawLine(d.plot.left(), d.plot.top(), d.plot.left(), d.plot.bottom());
+    p.drawLine(d.plot.left(), d.plot.bottom(), d.plot.right(), d.plot.bottom());
+    for (long long t : ticksY) {
+        const int y = m_series.empty() ? d.plot.bottom() : valeurEnPixel(d.y, static_cast<double>(t));
+        p.drawLine(d.plot.left() - 4, y, d.plot.left() - 1, y);
+        p.drawText(QRect(0, y - fm.height() / 2, d.plot.left() - 7, fm.height()),
+                   Qt::AlignRight | Qt::AlignVCenter, QString::number(t));
+    }
+    for (long long t : ticksX) {
+        const int x = valeurEnPixel(d.x, static_cast<double>(t));
+        p.drawLine(x, d.plot.bottom() + 1, x, d.plot.bottom() + 4);
+        p.drawText(QRect(x - 40, d.plot.bottom() + 5, 80, fm.height()), Qt::AlignHCenter | Qt::AlignTop,
+                   QString::number(t));
+    }
+    p.restore();
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "axes.h"
+#include "barseries.h"
+
+#include <QStringList>
+#include <QWidget>
+
+class QPainter;
+
+// The histogram chart: a title, a bottom axis from a fixed 0 to the largest
+// X (widened by a bar's width), a left axis from 0 to the largest Y, and
+// 5-pixel bars with a banded gradient and a red outline.
+class TChart : public QWidget {
+    Q_OBJECT
+public:
+    // Plot area and axes for a chart of a given size.
+    struct Disposition {
+        QRect plot;   // left/right: the X axis' pixels; top/bottom: the Y axis'
+        Axe x;
+        Axe y;
+    };
+
+    explicit TChart(QWidget* parent = nullptr);
+
+    TBarSeries& series() noexcept { return m_series; }
+    const TBarSeries& series() const noexcept { return m_series; }
+
+    // Adds a point and schedules a repaint (axes rescale then).
+    void addXY(double x, double y);
+    void clear();
+
+    QStringList title() const { return m_title; }
+    void clearTitle();
+    void addTitleLine(const QString& line);
+
+    // The column at which the bottom axis draws `value`, in the chart's own
+    // coordinates, for the chart's current size and points.
+    int pixelX(double value) const;
+
+    Disposition disposition(QSize size) const;
+
+    // Draws the whole chart into `target`, laid out for the target's size.
+    // Without the panel, the background and bevel are left out (printing).
+    void paint(QPainter& p, const QRect& target, bool panel = true) const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    TBarSeries m_series;
+    QStringList m_title;
+};
+
+// Colour of band k (0 at the base) of a bar painted in n bands.
+QColor couleurBande(int k, int n);

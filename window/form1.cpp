@@ -1,0 +1,328 @@
+#include "form1.h"
+
+#include "chart.h"
+#include "dessins.h"
+#include "image.h"
+#include "impression.h"
+#include "label.h"
+#include "police.h"
+#include "qttimer.h"
+#include "shape.h"
+#include "son.h"
+#include "statistiques.h"
+#include "timer.h"
+
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QMoveEvent>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+
+namespace {
+
+const QColor kAqua(0, 255, 255);
+const QColor kVert(0, 128, 0);
+const QColor kBleu(0, 0, 255);
+
+constexpr int kMarqueurHaut = 410;
+
+QPushButton* bouton(QWidget* parent, const char* nom, const QString& texte, QRect g)
+{
+    auto* b = new QPushButton(texte, parent);
+    b->setObjectName(QLatin1String(nom));
+    b->setGeometry(g);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QCheckBox* caseACocher(QWidget* parent, const char* nom, const QString& texte, QRect g)
+{
+    auto* c = new QCheckBox(texte, parent);
+    c->setObjectName(QLatin1String(nom));
+    c->setGeometry(g);
+    return c;
+}
+
+QScrollBar* barre(QWidget* parent, const char* nom, QRect g, int min, int max, int pos, int pas, int page)
+{
+    auto* s = new QScrollBar(Qt::Horizontal, parent);
+    s->setObjectName(QLatin1String(nom));
+    s->setGeometry(g);
+    s->setRange(min, max);
+    s->setValue(pos);
+    s->setSingleStep(pas);
+    s->setPageStep(page);
+    // Qt's horizontal scroll bar takes no focus and inverts the arrow keys by
+    // default; here it is a tab stop where Right and Up increase.
+    s->setFocusPolicy(Qt::StrongFocus);
+    s->setInvertedControls(false);
+    s->setInvertedAppearance(false);
+    return s;
+}
+
+TLabel* etiquette(QWidget* parent, const char* nom, const QString& texte, int bord, int haut, int ligne,
+                  TLabel::Ancrage ancrage = TLabel::Ancrage::Gauche, bool wrap = false)
+{
+    auto* l = new TLabel(texte, parent, ancrage, wrap);
+    l->setObjectName(QLatin1String(nom));
+    l->place(bord, haut, ligne);
+    return l;
+}
+
+TShape* forme(QWidget* parent, const char* nom, QColor fill, QColor outline, QRect g)
+{
+    auto* s = new TShape(fill, outline, parent);
+    s->setObjectName(QLatin1String(nom));
+    s->setGeometry(g);
+    return s;
+}
+
+bool printdial(QPrinter& printer, QWidget* parent)
+{
+    QPrintDialog d(&printer, parent);
+    d.setObjectName(QStringLiteral("printdial"));
+    return d.exec() == QDialog::Accepted;
+}
+
+} // namespace
+
+Environnement environnementReel()
+{
+    Environnement env;
+    auto* t1 = new QtTimer;
+    t1->setObjectName(QStringLiteral("Timer1"));
+    auto* t2 = new QtTimer;
+    t2->setObjectName(QStringLiteral("Timer2"));
+    env.timer1.reset(t1);
+    env.timer2.reset(t2);
+    env.son = creeSonPulse();
+    return env;
+}
+
+TForm1::TForm1(Environnement env, QWidget* parent)
+    : QWidget(parent), m_env(std::move(env)), m_printer(QPrinter::HighResolution)
+{
+    m_compteur = std::make_unique<TCompteur>(*m_env.timer1, *m_env.timer2, m_env.seed);
+    if (!m_env.printdial)
+        m_env.printdial = [this](QPrinter& p) { return printdial(p, this); };
+    m_env.timer1->setOnTick([this] { Timer1Timer(); });
+    m_env.timer2->setOnTick([this] { Timer2Timer(); });
+    construit();
+    init();
+}
+
+TForm1::~TForm1()
+{
+    // The timers outlive nothing that their handlers touch.
+    m_env.timer1->setOnTick({});
+    m_env.timer2->setOnTick({});
+}
+
+void TForm1::construit()
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Compteur Geiger-Muller"));
+    setFont(policeProgramme(11));
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Button);
+    resize(kLargeur, kHauteur);
+
+    // Graphic controls first: they lie beneath every button, box, bar and
+    // the chart.
+    using A = TLabel::Ancrage;
+    Label1 = etiquette(this, "Label1", QStringLiteral("désintégrations"), 183, 472, 13, A::Droite);
+    Label2 = etiquette(this, "Label2", QStringLiteral("0"), 104, 454, 16);
+    Label2->setFont(policeProgramme(13));
+    Label2->place(104, 454, 16);
+    etiqdur = etiquette(this, "etiqdur", QStringLiteral("2"), 596, 458, 13);
+    Label3 = etiquette(this, "Label3", QStringLiteral("Durée de comptage (s)"), 619, 458, 13);
+    Label4 = etiquette(this, "Label4", QStringLiteral("Becquerels"), 216, 475, 13);
+    etikactiv = etiquette(this, "etikactiv", QStringLiteral("200"), 595, 489, 13);
+    Shape2 = forme(this, "Shape2", QColor(), kAqua, QRect(312, 456, 9, 33));
+    Shape3 = forme(this, "Shape3", QColor(), kVert, QRect(360, 456, 9, 33));
+    Label5 = etiquette(this, "Label5", QStringLiteral("Ecart type"), 352, 496, 13, A::Gauche, true);
+    Label6 = etiquette(this, "Label6", QStringLiteral("Ecart moyen"), 296, 496, 13, A::Gauche, true);
+    Label7 = etiquette(this, "Label7", QStringLiteral("Coeff d'activité"), 627, 489, 13);
+    Image1 = new TImage(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(703, 479, 49, 49);
+
+    comone = bouton(this, "comone", QStringLiteral("Comptage"), QRect(16, 456, 73, 33));
+    autocheck = caseACocher(this, "autocheck", QStringLiteral("Auto"), QRect(24, 496, 65, 17));
+    durcompt = barre(this, "durcompt", QRect(491, 456, 97, 17), 1, 10, 2, 1, 2);
+    comcalc = bouton(this, "comcalc", QStringLiteral("Calcul"), QRect(200, 440, 81, 33));
+    scrollactiv = barre(this, "scrollactiv", QRect(491, 487, 97, 17), 10, 1000, 200, 10, 100);
+    comcls = bouton(this, "comcls", QStringLiteral("CLS all"), QRect(396, 453, 81, 23));
+    comecart = bouton(this, "comecart", QStringLiteral("CLS écarts"), QRect(396, 485, 82, 22));
+    pic = new TChart(this);
+    pic->setObjectName(QStringLiteral("pic"));
+    pic->setGeometry(3, 7, 750, 424);
+    comprint = bouton(this, "comprint", QStringLiteral("Impression"), QRect(201, 495, 81, 33));
+    chsound = caseACocher(this, "chsound", QStringLiteral("Son"), QRect(24, 433, 54, 15));
+
+    // The markers, inside the chart, in stacking order: the mean on top,
+    // green over aqua.
+    shapecart2 = forme(pic, "shapecart2", kAqua, QColor(), QRect(14, kMarqueurHaut, 3, 20));
+    shapecart1 = forme(pic, "shapecart1", kAqua, QColor(), QRect(21, kMarqueurHaut, 3, 20));
+    shapecartk2 = forme(pic, "shapecartk2", kVert, QColor(), QRect(686, kMarqueurHaut, 3, 20));
+    shapecartk1 = forme(pic, "shapecartk1", kVert, QColor(), QRect(686, kMarqueurHaut, 3, 20));
+    moyshape = forme(pic, "moyshape", kBleu, QColor(), QRect(16, kMarqueurHaut, 3, 20));
+
+    QWidget::setTabOrder(comone, autocheck);
+    QWidget::setTabOrder(autocheck, durcompt);
+    QWidget::setTabOrder(durcompt, comcalc);
+    QWidget::setTabOrder(comcalc, scrollactiv);
+    QWidget::setTabOrder(scrollactiv, comcls);
+    QWidget::setTabOrder(comcls, comecart);
+    QWidget::setTabOrder(comecart, comprint);
+    QWidget::setTabOrder(comprint, chsound);
+
+    connect(comone, &QPushButton::clicked, this, &TForm1::comoneClick);
+    connect(comcalc, &QPushButton::clicked, this, &TForm1::comcalcClick);
+    connect(comcls, &QPushButton::clicked, this, &TForm1::comclsClick);
+    connect(comecart, &QPushButton::clicked, this, &TForm1::comecartClick);
+    connect(comprint, &QPushButton::clicked, this, &TForm1::comprintClick);
+    connect(durcompt, &QScrollBar::valueChanged, this, &TForm1::durcomptChange);
+    connect(scrollactiv, &QScrollBar::valueChanged, this, &TForm1::scrollactivChange);
+    connect(Image1, &TImage::clicked, this, &TForm1::tamlixClicked);
+}
+
+void TForm1::init()
+{
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    dessineLogo();
+    comecartClick();
+    pic->clear();
+    m_compteur->reset();
+}
+
+void TForm1::dessineLogo()
+{
+    const QImage logo = ::dessineLogo();
+    QPainter p(&Image1->canvas());
+    p.drawImage(0, 0, logo);
+    p.end();
+    Image1->pictureChanged();
+}
+
+void TForm1::centre()
+{
+    const QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!ecran)
+        return;
+    const QRect bureau = ecran->availableGeometry();
+    const QSize cadre = frameGeometry().size();
+    // move() places the frame of a top-level window.
+    move(bureau.left() + (bureau.width() - cadre.width()) / 2, bureau.top() + (bureau.height() - cadre.height()) / 2);
+}
+
+void TForm1::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (m_premierAffichage) {
+        m_premierAffichage = false;
+        centre();
+        m_attenteCadre = true;
+    }
+}
+
+void TForm1::moveEvent(QMoveEvent* e)
+{
+    QWidget::moveEvent(e);
+    // Under X11 the frame's size is known only once the window manager has
+    // placed the window: centre again then, once.
+    if (m_attenteCadre && frameGeometry().size() != size()) {
+        m_attenteCadre = false;
+        centre();
+    }
+}
+
+void TForm1::debutComptage()
+{
+    const int n = m_compteur->comptage(durcompt->value(), scrollactiv->value());
+    comone->setEnabled(false);
+    Label2->setText(QString::number(n) + QStringLiteral(" mesures"));
+}
+
+void TForm1::comoneClick()
+{
+    debutComptage();
+}
+
+void TForm1::Timer1Timer()
+{
+    if (chsound->isChecked() && m_env.son)
+        m_env.son->bip();
+    const int n = m_compteur->desintegration();
+    Label1->setText(QString::number(n) + QStringLiteral(" Désintégrations"));
+}
+
+void TForm1::Timer2Timer()
+{
+    const TCompteur::Resultat r = m_compteur->fincomptage();
+    comone->setEnabled(true);
+    pic->addXY(r.n, r.frequence);
+    if (autocheck->isChecked()) {
+        debutComptage();
+        comcalc->setEnabled(false);
+        comprint->setEnabled(false);
+    } else {
+        comcalc->setEnabled(true);
+        comprint->setEnabled(true);
+    }
+}
+
+void TForm1::durcomptChange()
+{
+    m_compteur->changeDuree(durcompt->value());
+    etiqdur->setText(QString::number(durcompt->value()));
+}
+
+void TForm1::scrollactivChange()
+{
+    etikactiv->setText(QString::number(scrollactiv->value()));
+}
+
+void TForm1::comcalcClick()
+{
+    const TStatistiques s = calculs(m_compteur->histo(), m_compteur->durms());
+    auto place = [this](TShape* m, long double v) { m->move(pic->pixelX(static_cast<double>(v)), m->y()); };
+    const long double moy = s.moyenne;
+    place(moyshape, moy);
+    const QString sep = m_env.separateur.isEmpty() ? QLocale().decimalPoint() : m_env.separateur;
+    Label4->setText(QString::fromStdString(texteActivite(s.becquerels, sep.toStdString())));
+    place(shapecart1, moy - s.ecartmoyen);
+    place(shapecart2, moy + s.ecartmoyen);
+    place(shapecartk1, moy - s.ecarttype);
+    place(shapecartk2, moy + s.ecarttype);
+    for (TShape* m : {moyshape, shapecart1, shapecart2, shapecartk1, shapecartk2})
+        m->show();
+}
+
+void TForm1::comclsClick()
+{
+    m_compteur->effacetout();
+    pic->clear();
+}
+
+void TForm1::comecartClick()
+{
+    for (TShape* m : {moyshape, shapecart1, shapecart2, shapecartk1, shapecartk2})
+        m->hide();
+}
+
+void TForm1::comprintClick()
+{
+    if (!m_env.printdial(m_printer))
+        return;
+    pic->clearTitle();
+    pic->addTitleLine(QStringLiteral("Comptage de désintégrations: ") + Label2->text() + QStringLiteral(" de ") +
+                      etiqdur->text() + QStringLiteral(" s chacune"));
+    const QRect page = m_printer.pageLayout().paintRectPixels(m_printer.resolution());
+    imprimeGraphique(*pic, m_printer, QRect(0, 0, page.width() - 50, page.height() - 50));
+}

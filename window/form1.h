@@ -1,0 +1,115 @@
+#pragma once
+
+#include "compteur.h"
+#include "son.h"
+#include "timer.h"
+
+#include <QPrinter>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QPushButton;
+class QScrollBar;
+
+class TChart;
+class TImage;
+class TLabel;
+class TShape;
+
+
+// What the window takes from outside, so that tests can drive whole lessons
+// on a manual clock. environnementReel() gives the program's own.
+struct Environnement {
+    std::unique_ptr<Timer> timer1;               // event timer
+    std::unique_ptr<Timer> timer2;               // period timer
+    SeedClock seed = horlogeHauteResolution;
+    std::unique_ptr<Son> son;
+    // The printer-setup dialog: false when the user cancels.
+    std::function<bool(QPrinter&)> printdial;
+    // The decimal separator of the activity text; empty: the user's locale's.
+    QString separateur;
+};
+
+Environnement environnementReel();
+
+// The single window: chart on top, controls along the bottom. Owns the
+// counter and binds every control to it. Handlers throw on failure; the
+// application's error box reports what they let through.
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm1(Environnement env, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    const TCompteur& compteur() const { return *m_compteur; }
+    TChart* chart() const { return pic; }
+    QPrinter& printer() { return m_printer; }
+
+    // The client area as designed, in pixels.
+    static constexpr int kLargeur = 757;
+    static constexpr int kHauteur = 531;
+
+signals:
+    // The logo was clicked: the application opens the maker's page.
+    void tamlixClicked();
+
+public slots:
+    void comoneClick();
+    void Timer1Timer();
+    void Timer2Timer();
+    void durcomptChange();
+    void scrollactivChange();
+    void comcalcClick();
+    void comclsClick();
+    void comecartClick();
+    void comprintClick();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+
+private:
+    void construit();
+    void init();
+    void debutComptage();
+    void dessineLogo();
+    void centre();
+
+    Environnement m_env;
+    std::unique_ptr<TCompteur> m_compteur;
+    QPrinter m_printer;
+    bool m_premierAffichage = true;
+    bool m_attenteCadre = false;
+
+    // Controls, by their names in the window.
+    TLabel* Label1 = nullptr;
+    TLabel* Label2 = nullptr;
+    TLabel* etiqdur = nullptr;
+    TLabel* Label3 = nullptr;
+    TLabel* Label4 = nullptr;
+    TLabel* etikactiv = nullptr;
+    TShape* Shape2 = nullptr;
+    TShape* Shape3 = nullptr;
+    TLabel* Label5 = nullptr;
+    TLabel* Label6 = nullptr;
+    TLabel* Label7 = nullptr;
+    TImage* Image1 = nullptr;
+    QPushButton* comone = nullptr;
+    QCheckBox* autocheck = nullptr;
+    QScrollBar* durcompt = nullptr;
+    QPushButton* comcalc = nullptr;
+    QScrollBar* scrollactiv = nullptr;
+    QPushButton* comcls = nullptr;
+    QPushButton* comecart = nullptr;
+    TChart* pic = nullptr;
+    QPushButton* comprint = nullptr;
+    QCheckBox* chsound = nullptr;
+    TShape* shapecart2 = nullptr;
+    TShape* shapecart1 = nullptr;
+    TShape* shapecartk2 = nullptr;
+    TShape* shapecartk1 = nullptr;
+    TShape* moyshape = nullptr;
+};
