@@ -35,10 +35,15 @@ void dessineBarre(QPainter& p, int px, int yHaut, int yBase)
     const int h = yBase - yHaut + 1;
     if (h <= 0)
         return;
-    p.drawImage(QRect(px - kDemiBarre, yHaut, 2 * kDemiBarre + 1, h), colonneDegradee(h));
-    p.setPen(QPen(Qt::red, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRect(px - kDemiBarre, yHaut, 2 * kDemiBarre, h - 1));
+    const int gauche = px - kDemiBarre;
+    const int largeur = 2 * kDemiBarre + 1;
+    p.drawImage(QRect(gauche, yHaut, largeur, h), colonneDegradee(h));
+    // The outline as filled pixel strips rather than pen lines, so that it
+    // covers exactly the edge pixels at any print scale.
+    p.fillRect(QRect(gauche, yHaut, 1, h), Qt::red);
+    p.fillRect(QRect(px + kDemiBarre, yHaut, 1, h), Qt::red);
+    p.fillRect(QRect(gauche, yHaut, largeur, 1), Qt::red);
+    p.fillRect(QRect(gauche, yBase, largeur, 1), Qt::red);
 }
 
 } // namespace

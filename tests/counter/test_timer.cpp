@@ -121,3 +121,28 @@ TEST(ManualClock, SimultaneousTicksFireInTheOrderTheirWaitsBegan)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ManualClock, TimeElapsedInAHandlerMakesTicksLateWithoutCatchingUp)
+{
+    ManualClock clock;
+    ManualTimer slow(clock), other(clock);
+    std::vector<std::uint64_t> slowTicks, otherTicks;
+    slow.setOnTick([&] {
+        slowTicks.push_back(clock.now());
+        if (slowTicks.size() == 1)
+            clock.elapse(250); // blocks past two of other's due times
+    });
+    other.setOnTick([&] { otherTicks.push_back(clock.now()); });
+    slow.setInterval(100);
+    other.setInterval(100);
+    slow.setEnabled(true);
+    other.setEnabled(true);
+    clock.advanceTo(500);
+    // other was due at 100, fired late at 350, then one period on: 450.
+    EXPECT_EQ(otherTicks, (std::vector<std::uint64_t>{350, 450}));
+    EXPECT_EQ(slowTicks, (std::vector<std::uint64_t>{100, 350, 450}));
+}
+
+} // namespace

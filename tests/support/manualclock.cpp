@@ -27,15 +27,15 @@ bool ManualClock::step()
     ManualTimer* e = earliest();
     if (!e)
         return false;
-    m_now = e->m_due;
+    m_now = std::max(m_now, e->m_due);
     e->tick();
     return true;
 }
 
 void ManualClock::advanceTo(std::uint64_t t)
 {
-    for (ManualTimer* e = earliest(); e && e->m_due <= t; e = earliest()) {
-        m_now = e->m_due;
+    for (ManualTimer* e = earliest(); e && e->m_due <= std::max(t, m_now); e = earliest()) {
+        m_now = std::max(m_now, e->m_due);
         e->tick();
     }
     m_now = std::max(m_now, t);
@@ -70,6 +70,8 @@ void ManualTimer::tick()
     // Schedule the next periodic tick first, so that a restart made by the
     // handler replaces it.
     m_due += m_period;
+    if (m_due < m_clock.m_now)
+        m_due = m_clock.m_now + m_period;
     m_order = m_clock.m_sequence++;
     fire();
 }

@@ -14,6 +14,11 @@ class ManualTimer;
 // so a period timer armed at the start of a count fires before an event
 // timer re-armed later for the same instant. A handler may re-arm, enable or
 // disable any timer during a tick; the next tick is chosen afterwards.
+// elapse() lets time pass inside a handler (a blocking click) without firing
+// anything: ticks that fall due meanwhile fire late, at the end of the wait,
+// and a late periodic timer does not catch up: as with Qt's precise timers,
+// its next tick is one period after the previous due time, or one period
+// after now if that is already past.
 class ManualClock {
 public:
     ManualClock() = default;
@@ -25,6 +30,8 @@ public:
     // Fires every tick due up to now() + ms, then sets now() there.
     void advance(std::uint64_t ms) { advanceTo(m_now + ms); }
     void advanceTo(std::uint64_t t);
+    // Time passes without firing: for a handler that blocks.
+    void elapse(std::uint64_t ms) noexcept { m_now += ms; }
     // Moves time to the next due tick and fires it; false when none is due.
     bool step();
     // Time of the next tick, if any timer is running.

@@ -1,0 +1,80 @@
+#pragma once
+
+// A window wired to virtual time: two manual timers, a fixed run of seeds,
+// a click that takes its 10 ms of virtual time, and the comma as decimal
+// separator.
+#include "chart.h"
+#include "form1.h"
+#include "label.h"
+#include "manualclock.h"
+#include "shape.h"
+#include "son.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <memory>
+
+class SonVirtuel : public Son {
+public:
+    explicit SonVirtuel(ManualClock& clock) : m_clock(clock) {}
+    void bip() override
+    {
+        ++bips;
+        m_clock.elapse(kDureeBipMs);
+    }
+    int bips = 0;
+
+private:
+    ManualClock& m_clock;
+};
+
+struct Lecon {
+    ManualClock clock;
+    ManualTimer* timer1 = nullptr;
+    ManualTimer* timer2 = nullptr;
+    SonVirtuel* son = nullptr;
+    std::uint32_t seed = 1;
+    std::unique_ptr<TForm1> form;
+
+    explicit Lecon(std::function<bool(QPrinter&)> printdial = {})
+    {
+        Environnement env;
+        auto t1 = std::make_unique<ManualTimer>(clock);
+        auto t2 = std::make_unique<ManualTimer>(clock);
+        auto s = std::make_unique<SonVirtuel>(clock);
+        timer1 = t1.get();
+        timer2 = t2.get();
+        son = s.get();
+        env.timer1 = std::move(t1);
+        env.timer2 = std::move(t2);
+        env.son = std::move(s);
+        env.seed = [this] { return seed++ * 2654435761u; };
+        env.separateur = QStringLiteral(",");
+        env.printdial = std::move(printdial);
+        form = std::make_unique<TForm1>(std::move(env));
+    }
+
+    template <class T> T* get(const char* name) const
+    {
+        T* w = form->findChild<T*>(QLatin1String(name));
+        if (!w)
+            qFatal("no control %s", name);
+        return w;
+    }
+    QPushButton* bouton(const char* name) const { return get<QPushButton>(name); }
+    QCheckBox* coche(const char* name) const { return get<QCheckBox>(name); }
+    QScrollBar* barre(const char* name) const { return get<QScrollBar>(name); }
+    QString texte(const char* name) const { return get<TLabel>(name)->text(); }
+    TShape* marqueur(const char* name) const { return get<TShape>(name); }
+    TChart* pic() const { return get<TChart>("pic"); }
+    const TCompteur& compteur() const { return form->compteur(); }
+
+    // Runs virtual time until the running count ends.
+    void finirComptage()
+    {
+        const auto fin = timer2->due();
+        clock.advanceTo(fin);
+    }
+};

@@ -1,0 +1,181 @@
+// The application shell: the error box, the web link, start-up.
+#include "application.h"
+#include "form1.h"
+#include "lienweb.h"
+#include "statistiques.h"
+
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+class UrlSpy : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls << url; }
+};
+
+class TestApplication : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fullStopRule_data();
+    void fullStopRule();
+    void handlerErrorShowsTheBoxAndTheProgramGoesOn();
+    void noSecondBoxWhileOneIsOpen();
+    void webAddress_data();
+    void webAddress();
+    void logoClickOpensThePage();
+    void titles();
+};
+
+void TestApplication::fullStopRule_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("letter") << QStringLiteral("Opération en virgule flottante incorrecte")
+                            << QStringLiteral("Opération en virgule flottante incorrecte.");
+    QTest::newRow("full stop") << QStringLiteral("Fini.") << QStringLiteral("Fini.");
+    QTest::newRow("exclamation") << QStringLiteral("Attention !") << QStringLiteral("Attention !");
+    QTest::newRow("closing bracket") << QStringLiteral("(voir)") << QStringLiteral("(voir)");
+    QTest::newRow("digit") << QStringLiteral("Erreur 12") << QStringLiteral("Erreur 12.");
+    QTest::newRow("slash") << QStringLiteral("a/") << QStringLiteral("a/.");
+    QTest::newRow("accented") << QStringLiteral("zéro é") << QStringLiteral("zéro é.");
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void TestApplication::fullStopRule()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(texteErreur(message), shown);
+}
+
+namespace {
+// Answers the next modal box from the event loop: records it and presses OK.
+struct BoxReader {
+    QString text, title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    int seen = 0;
+
+    void arm()
+    {
+        QTimer::singleShot(0, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) {
+                arm();
+                return;
+            }
+            ++seen;
+            text = box->text();
+            title = box->windowTitle();
+            icon = box->icon();
+            buttons = box->standardButtons();
+            box->button(QMessageBox::Ok)->click();
+        });
+    }
+};
+} // namespace
+
+void TestApplication::handlerErrorShowsTheBoxAndTheProgramGoesOn()
+{
+    auto* app = qobject_cast<TApplication*>(QCoreApplication::instance());
+    QVERIFY(app);
+    QTimer thrower;
+    thrower.setSingleShot(true);
+    int ran = 0;
+    connect(&thrower, &QTimer::timeout, [&] {
+        ++ran;
+        calculs(Histogramme{}, 2000);
+    });
+    BoxReader box;
+    box.arm();
+    thrower.start(0);
+    QTRY_COMPARE(box.seen, 1);
+    QCOMPARE(box.text, QStringLiteral("Opération en virgule flottante incorrecte."));
+    QCOMPARE(box.title, QStringLiteral("Radioactivité"));
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    // The loop goes on: the same timer can fire again.
+    thrower.start(0);
+    box.arm();
+    QTRY_COMPARE(ran, 2);
+    QTRY_COMPARE(box.seen, 2);
+}
+
+void TestApplication::noSecondBoxWhileOneIsOpen()
+{
+    int boxes = 0;
+    QTimer::singleShot(0, [&] {
+        ++boxes;
+        // An error raised while the box is open is not stacked on it.
+        QTimer::singleShot(0, [] { throw std::runtime_error("seconde"); });
+        QTimer::singleShot(50, [&] {
+            const auto tops = QApplication::topLevelWidgets();
+            int open = 0;
+            for (auto* w : tops)
+                open += qobject_cast<QMessageBox*>(w) && w->isVisible();
+            boxes += 10 * open;
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                box->button(QMessageBox::Ok)->click();
+        });
+        throw std::runtime_error("premiere");
+    });
+    QTRY_VERIFY(boxes > 0 && !QApplication::activeModalWidget());
+    QCOMPARE(boxes, 1 + 10 * 1);
+}
+
+void TestApplication::webAddress_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("no scheme") << QStringLiteral("Exemple.FR/Compteur/") << QStringLiteral("http://Exemple.FR/Compteur/");
+    QTest::newRow("upper-case scheme kept") << QStringLiteral("HTTP://exemple.fr/") << QStringLiteral("HTTP://exemple.fr/");
+    QTest::newRow("scheme inside") << QStringLiteral("x.fr/?r=http://y.fr/") << QStringLiteral("x.fr/?r=http://y.fr/");
+    QTest::newRow("https is not http://") << QStringLiteral("https://x.fr/") << QStringLiteral("http://https://x.fr/");
+}
+
+void TestApplication::webAddress()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, opened);
+    QCOMPARE(adresseWeb(address), opened);
+}
+
+void TestApplication::logoClickOpensThePage()
+{
+    UrlSpy spy;
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &spy, "open");
+    TForm1 form(environnementReel());
+    QObject::connect(&form, &TForm1::tamlixClicked, [] { tamlixclick(); });
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* logo = form.findChild<QWidget*>(QStringLiteral("Image1"));
+    QTest::mouseClick(logo, Qt::LeftButton, {}, QPoint(20, 20));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    QCOMPARE(spy.urls.size(), 1);
+    QCOMPARE(spy.urls[0].toString(), QStringLiteral("http://") + adresseWebProgramme());
+    QVERIFY(!adresseWebProgramme().startsWith(QLatin1String("http")));
+}
+
+void TestApplication::titles()
+{
+    TForm1 form(environnementReel());
+    QCOMPARE(form.windowTitle(), QStringLiteral("Compteur Geiger-Muller"));
+    QVERIFY(QGuiApplication::applicationDisplayName() != kTitreApplication ||
+            QGuiApplication::applicationDisplayName().isEmpty());
+    QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.5.0.0"));
+    QVERIFY(!QGuiApplication::windowIcon().isNull());
+}
+
+int main(int argc, char** argv)
+{
+    TApplication app(argc, argv);
+    TestApplication t;
+    return QTest::qExec(&t, argc, argv);
+}
+#include "test_application.moc"
