@@ -4,7 +4,6 @@
 
 #include <QIcon>
 #include <QMessageBox>
-#include <QPixmap>
 
 #include <cstdio>
 #include <exception>
@@ -14,10 +13,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
     setApplicationName(QStringLiteral("radioactivite"));
     setApplicationVersion(QStringLiteral(RADIO_VERSION));
     setDesktopFileName(QStringLiteral("radioactivite"));
-    QIcon icone;
-    for (int taille : {16, 32, 48, 64, 128, 256})
-        icone.addPixmap(QPixmap::fromImage(dessineIcone(taille)));
-    setWindowIcon(icone);
+    setWindowIcon(iconeProgramme());
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event)

@@ -1,5 +1,11 @@
 #include "dessins.h"
 
+#include <QIcon>
+#include <QPixmap>
+
+#include <algorithm>
+
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -77,4 +83,30 @@ QImage dessineIcone(int taille)
     p.setPen(QPen(QColor(120, 0, 0), 0.6));
     p.drawEllipse(disque, 3, 3);
     return img;
+}
+
+namespace {
+
+class MoteurIcone : public QIconEngine {
+public:
+    void paint(QPainter* p, const QRect& rect, QIcon::Mode, QIcon::State) override
+    {
+        p->drawImage(rect, dessineIcone(std::min(rect.width(), rect.height())));
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        return QPixmap::fromImage(dessineIcone(std::min(size.width(), size.height())));
+    }
+    QIconEngine* clone() const override { return new MoteurIcone; }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        return {{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+    }
+};
+
+} // namespace
+
+QIcon iconeProgramme()
+{
+    return QIcon(new MoteurIcone);
 }

@@ -14,3 +14,8 @@ QImage dessineLogo();
 // upper right and a dotted black trail from the centre towards it, on a
 // transparent background.
 QImage dessineIcone(int taille);
+
+class QIcon;
+
+// The icon as a QIcon that draws each size only when it is asked for.
+QIcon iconeProgramme();

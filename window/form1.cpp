@@ -18,6 +18,7 @@
 #include <QMoveEvent>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -104,7 +105,7 @@ Environnement environnementReel()
 }
 
 TForm1::TForm1(Environnement env, QWidget* parent)
-    : QWidget(parent), m_env(std::move(env)), m_printer(QPrinter::HighResolution)
+    : QWidget(parent), m_env(std::move(env))
 {
     m_compteur = std::make_unique<TCompteur>(*m_env.timer1, *m_env.timer2, m_env.seed);
     if (!m_env.printdial)
@@ -316,13 +317,20 @@ void TForm1::comecartClick()
         m->hide();
 }
 
+QPrinter& TForm1::printer()
+{
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_printer;
+}
+
 void TForm1::comprintClick()
 {
-    if (!m_env.printdial(m_printer))
+    if (!m_env.printdial(printer()))
         return;
     pic->clearTitle();
     pic->addTitleLine(QStringLiteral("Comptage de désintégrations: ") + Label2->text() + QStringLiteral(" de ") +
                       etiqdur->text() + QStringLiteral(" s chacune"));
-    const QRect page = m_printer.pageLayout().paintRectPixels(m_printer.resolution());
-    imprimeGraphique(*pic, m_printer, QRect(0, 0, page.width() - 50, page.height() - 50));
+    const QRect page = m_printer->pageLayout().paintRectPixels(m_printer->resolution());
+    imprimeGraphique(*pic, *m_printer, QRect(0, 0, page.width() - 50, page.height() - 50));
 }

@@ -4,13 +4,13 @@
 #include "son.h"
 #include "timer.h"
 
-#include <QPrinter>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
 
 class QCheckBox;
+class QPrinter;
 class QPushButton;
 class QScrollBar;
 
@@ -46,7 +46,8 @@ public:
 
     const TCompteur& compteur() const { return *m_compteur; }
     TChart* chart() const { return pic; }
-    QPrinter& printer() { return m_printer; }
+    // Made at the first print: setting up printing costs start-up time.
+    QPrinter& printer();
 
     // The client area as designed, in pixels.
     static constexpr int kLargeur = 757;
@@ -80,7 +81,7 @@ private:
 
     Environnement m_env;
     std::unique_ptr<TCompteur> m_compteur;
-    QPrinter m_printer;
+    std::unique_ptr<QPrinter> m_printer;
     bool m_premierAffichage = true;
     bool m_attenteCadre = false;
 

@@ -2,6 +2,7 @@
 #include "impression.h"
 #include "lecon.h"
 
+#include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
