@@ -5,8 +5,8 @@
 #include <QIcon>
 #include <QMessageBox>
 
-#include <cstdio>
 #include <exception>
+#include <utility>
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
@@ -39,15 +39,26 @@ QString texteErreur(const QString& message)
 
 void montreErreur(const QString& message)
 {
+    // Timers keep running while the box is open: an error raised meanwhile
+    // waits for this box to close instead of piling another one on it, and
+    // repeats of the waiting one are dropped.
     static bool ouverte = false;
+    static QString enAttente;
     if (ouverte) {
-        std::fprintf(stderr, "radioactivite: %s\n", qPrintable(texteErreur(message)));
+        if (enAttente.isEmpty())
+            enAttente = message;
         return;
     }
     ouverte = true;
-    QMessageBox box(QMessageBox::Critical, kTitreApplication, texteErreur(message), QMessageBox::Ok,
-                    QApplication::activeWindow());
-    box.setObjectName(QStringLiteral("erreur"));
-    box.exec();
+    QString texte = message;
+    for (;;) {
+        QMessageBox box(QMessageBox::Critical, kTitreApplication, texteErreur(texte), QMessageBox::Ok,
+                        QApplication::activeWindow());
+        box.setObjectName(QStringLiteral("erreur"));
+        box.exec();
+        if (enAttente.isEmpty())
+            break;
+        texte = std::exchange(enAttente, QString());
+    }
     ouverte = false;
 }

@@ -22,5 +22,6 @@ public:
 QString texteErreur(const QString& message);
 
 // Shows the error box (error icon, OK only, the application title as
-// caption). While one is open, further errors are not stacked on it.
+// caption). An error raised while a box is open is shown once it closes,
+// never stacked on it.
 void montreErreur(const QString& message);

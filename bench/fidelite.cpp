@@ -1,8 +1,11 @@
-// Timing fidelity of real counts: the counter on precise (or coarse) Qt
-// timers in a QApplication, with or without the click, against the ideal
+// Timing fidelity of real counts: the counter on the program's timers in a
+// QApplication, with or without the click, against the ideal
 // that exact ticks would give for the same seeded intervals.
 //
-//   fidelite [--counts-scale K] [--mode precise|son|coarse]...
+//   fidelite [--counts-scale K] [--mode kernel|son|precise|coarse]...
+//
+// kernel: the program's own timers (timerfd); son: the same with the click;
+// precise and coarse: Qt's timers of those kinds, for comparison.
 //
 // For each count: achieved / ideal disintegrations, the event ticks'
 // lateness, and the period tick's lateness.
@@ -73,12 +76,10 @@ int ideal(std::uint32_t seed, int coeff, int dureeS, double lengthMs, double ton
     return n;
 }
 
-Resultats run(const Scenario& s, bool son, Qt::TimerType type, std::uint32_t firstSeed)
+Resultats run(const Scenario& s, bool son, QtTimer::Source source, std::uint32_t firstSeed)
 {
     Resultats r;
-    QtTimer t1, t2;
-    t1.qtimer()->setTimerType(type);
-    t2.qtimer()->setTimerType(type);
+    QtTimer t1(source), t2(source);
     std::uint32_t seed = firstSeed;
     TCompteur c(t1, t2, [&seed] { return seed; });
     std::unique_ptr<Son> clic = son ? creeSonPulse() : nullptr;
@@ -146,14 +147,16 @@ int main(int argc, char** argv)
             modes.emplace_back(argv[++i]);
     }
     if (modes.empty())
-        modes = {"precise", "son", "coarse"};
+        modes = {"kernel", "son", "precise", "coarse"};
 
     const Scenario scenarios[] = {{10, 10, 3}, {200, 2, 5}, {1000, 10, 2}};
     std::printf("%-8s %6s %4s %6s | %-22s | %-20s | %s\n", "mode", "coeff", "s", "counts",
                 "achieved/ideal med worst", "event late ms med p99", "period late ms p99");
     for (const std::string& mode : modes) {
         const bool son = mode == "son";
-        const Qt::TimerType type = mode == "coarse" ? Qt::CoarseTimer : Qt::PreciseTimer;
+        const QtTimer::Source type = mode == "coarse"    ? QtTimer::Source::Grossiere
+                                     : mode == "precise" ? QtTimer::Source::Precise
+                                                         : QtTimer::Source::Noyau;
         for (const Scenario& base : scenarios) {
             Scenario s = base;
             s.counts = std::max(1, static_cast<int>(base.counts * scale));

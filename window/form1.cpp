@@ -110,6 +110,8 @@ TForm1::TForm1(Environnement env, QWidget* parent)
     m_compteur = std::make_unique<TCompteur>(*m_env.timer1, *m_env.timer2, m_env.seed);
     if (!m_env.printdial)
         m_env.printdial = [this](QPrinter& p) { return printdial(p, this); };
+    m_env.timer1->setInterval(1000);
+    m_env.timer2->setInterval(2000);
     m_env.timer1->setOnTick([this] { Timer1Timer(); });
     m_env.timer2->setOnTick([this] { Timer2Timer(); });
     construit();

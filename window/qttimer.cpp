@@ -1,28 +1,107 @@
 #include "qttimer.h"
 
+#include <QSocketNotifier>
 #include <QTimer>
 
+#include <sys/timerfd.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <ctime>
 #include <limits>
 
-QtTimer::QtTimer(QObject* parent) : QObject(parent), m_timer(new QTimer(this))
+namespace {
+
+std::int64_t maintenant()
 {
-    // A coarse timer may fire 5 % late, which visibly lowers the counts at
-    // small coefficients.
-    m_timer->setTimerType(Qt::PreciseTimer);
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return std::int64_t{t.tv_sec} * 1000000000 + t.tv_nsec;
+}
+
+timespec versTimespec(std::int64_t ns)
+{
+    timespec t{};
+    t.tv_sec = static_cast<time_t>(ns / 1000000000);
+    t.tv_nsec = static_cast<long>(ns % 1000000000);
+    return t;
+}
+
+constexpr std::int64_t kAvanceMax = 2000000; // 2 ms: beyond that the loop is busy, not slow to wake
+
+} // namespace
+
+QtTimer::QtTimer(Source source, QObject* parent) : QObject(parent), m_source(source)
+{
+    if (m_source == Source::Noyau) {
+        m_fd = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+        if (m_fd >= 0) {
+            m_notifier = new QSocketNotifier(m_fd, QSocketNotifier::Read, this);
+            connect(m_notifier, &QSocketNotifier::activated, this, [this] { expiration(); });
+        }
+        // Without a descriptor restart() raises TimerError, as a system out
+        // of timers would.
+        return;
+    }
+    m_timer = new QTimer(this);
+    m_timer->setTimerType(m_source == Source::Precise ? Qt::PreciseTimer : Qt::CoarseTimer);
     connect(m_timer, &QTimer::timeout, this, [this] { fire(); });
+}
+
+QtTimer::~QtTimer()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
 }
 
 void QtTimer::restart(std::uint32_t ms)
 {
-    const auto capped = ms > static_cast<std::uint32_t>(std::numeric_limits<int>::max())
-                            ? std::numeric_limits<int>::max()
-                            : static_cast<int>(ms);
-    m_timer->start(capped);
-    if (!m_timer->isActive())
+    if (m_timer) {
+        const auto capped = ms > static_cast<std::uint32_t>(std::numeric_limits<int>::max())
+                                ? std::numeric_limits<int>::max()
+                                : static_cast<int>(ms);
+        m_timer->start(capped);
+        if (!m_timer->isActive())
+            throw TimerError();
+        return;
+    }
+    if (m_fd < 0)
+        throw TimerError();
+    m_periode = std::uint64_t{ms} * 1000000;
+    m_echeance = maintenant() + static_cast<std::int64_t>(m_periode);
+    itimerspec spec{};
+    spec.it_value = versTimespec(std::max<std::int64_t>(1, m_echeance - m_avance));
+    spec.it_interval = versTimespec(static_cast<std::int64_t>(m_periode));
+    // Setting the timer also clears any expiration not yet read.
+    if (timerfd_settime(m_fd, TFD_TIMER_ABSTIME, &spec, nullptr) != 0)
         throw TimerError();
 }
 
 void QtTimer::stop() noexcept
 {
-    m_timer->stop();
+    if (m_timer) {
+        m_timer->stop();
+        return;
+    }
+    if (m_fd >= 0) {
+        const itimerspec off{};
+        timerfd_settime(m_fd, 0, &off, nullptr);
+    }
+}
+
+void QtTimer::expiration()
+{
+    std::uint64_t expirations = 0;
+    if (::read(m_fd, &expirations, sizeof expirations) != sizeof expirations)
+        return; // disarmed or re-armed since it woke the loop
+    // Learn how late the loop wakes: a slow step towards the lateness seen,
+    // each sample capped so that a busy moment does not throw it off.
+    const std::int64_t retard = maintenant() - m_echeance;
+    m_avance = std::clamp<std::int64_t>(m_avance + std::clamp<std::int64_t>(retard, -200000, 200000) / 16, 0,
+                                        kAvanceMax);
+    // Several expirations while the loop was busy make one tick: late ticks
+    // are not caught up.
+    m_echeance += static_cast<std::int64_t>(m_periode * expirations);
+    fire();
 }

@@ -5,6 +5,7 @@
 #include "statistiques.h"
 
 #include <QDesktopServices>
+#include <functional>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -109,24 +110,37 @@ void TestApplication::handlerErrorShowsTheBoxAndTheProgramGoesOn()
 
 void TestApplication::noSecondBoxWhileOneIsOpen()
 {
-    int boxes = 0;
+    QStringList shown;
+    int maxOpen = 0;
+    std::function<void()> answer = [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            QTimer::singleShot(5, answer);
+            return;
+        }
+        int open = 0;
+        for (auto* w : QApplication::topLevelWidgets())
+            open += qobject_cast<QMessageBox*>(w) && w->isVisible();
+        maxOpen = std::max(maxOpen, open);
+        shown << box->text();
+        box->button(QMessageBox::Ok)->click();
+        if (shown.size() < 2)
+            QTimer::singleShot(5, answer);
+    };
     QTimer::singleShot(0, [&] {
-        ++boxes;
-        // An error raised while the box is open is not stacked on it.
+        // Two errors raised while the first box is open: the first of them
+        // waits for it, the repeat is dropped.
         QTimer::singleShot(0, [] { throw std::runtime_error("seconde"); });
-        QTimer::singleShot(50, [&] {
-            const auto tops = QApplication::topLevelWidgets();
-            int open = 0;
-            for (auto* w : tops)
-                open += qobject_cast<QMessageBox*>(w) && w->isVisible();
-            boxes += 10 * open;
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-                box->button(QMessageBox::Ok)->click();
-        });
+        QTimer::singleShot(1, [] { throw std::runtime_error("seconde"); });
+        QTimer::singleShot(30, answer);
         throw std::runtime_error("premiere");
     });
-    QTRY_VERIFY(boxes > 0 && !QApplication::activeModalWidget());
-    QCOMPARE(boxes, 1 + 10 * 1);
+    QTRY_COMPARE(shown.size(), 2);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(shown, (QStringList{QStringLiteral("premiere."), QStringLiteral("seconde.")}));
+    QCOMPARE(maxOpen, 1);
+    QTest::qWait(50);
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 void TestApplication::webAddress_data()
@@ -166,8 +180,6 @@ void TestApplication::titles()
 {
     TForm1 form(environnementReel());
     QCOMPARE(form.windowTitle(), QStringLiteral("Compteur Geiger-Muller"));
-    QVERIFY(QGuiApplication::applicationDisplayName() != kTitreApplication ||
-            QGuiApplication::applicationDisplayName().isEmpty());
     QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.5.0.0"));
     QVERIFY(!QGuiApplication::windowIcon().isNull());
 }

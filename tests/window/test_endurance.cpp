@@ -29,8 +29,10 @@ std::int64_t totalHisto(const TCompteur& c)
 } // namespace
 
 // 2.5 million counts in "Auto" at 1 s and 1000 ms: the histogram invariant
-// holds, the series keeps one entry per count value only, and "Calcul"
-// equals the statistics computed exactly from the counts the chart received.
+// holds, the chart has received every count, and "Calcul" equals the
+// statistics computed exactly from the counts recorded. (The series' memory
+// is bounded by its type, one entry per count value; bench/dessin measures
+// it.)
 void TestEndurance::nightInAuto()
 {
     constexpr std::int64_t kComptages = 2'500'000;
@@ -54,7 +56,6 @@ void TestEndurance::nightInAuto()
     QCOMPARE(totalHisto(l.compteur()), kComptages);
     QCOMPARE(l.compteur().nbmesures(), std::int32_t(kComptages));
     QCOMPARE(l.pic()->series().count(), std::size_t(kComptages));
-    QVERIFY(l.pic()->series().colonnes().size() <= std::size_t(kCellules));
     for (int i = 0; i < kCellules; ++i)
         QCOMPARE(std::int64_t(l.compteur().histo()[std::size_t(i)]), tally[std::size_t(i)]);
 

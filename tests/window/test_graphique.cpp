@@ -90,11 +90,12 @@ void TestGraphique::seriesKeepsOrderAndCountsEveryPoint()
         bars.emplace_back(x, c.dernier);
     QCOMPARE(bars, (std::vector<std::pair<double, double>>{{9, 1}, {10, 2}, {11, 1}}));
     QCOMPARE(s.colonnes().at(10).points, std::size_t{2});
-    // A million points at realistic values keep one entry per distinct X.
-    for (int k = 0; k < 1000000; ++k)
-        s.addXY(5 + k % 11, 1 + k / 11);
-    QCOMPARE(s.count(), std::size_t{1000004});
-    QVERIFY(s.colonnes().size() <= 11);
+    // Later points at an X hide the earlier ones; a shorter later bar
+    // leaves the tallest earlier one to be drawn beneath it.
+    s.addXY(10, 1);
+    QCOMPARE(s.colonnes().at(10).dernier, 1.0);
+    QCOMPARE(s.colonnes().at(10).plusHautAvant, 2.0);
+    QCOMPARE(s.count(), std::size_t{5});
     s.clear();
     QVERIFY(s.empty());
     QCOMPARE(s.maxX(), 0.0);

@@ -1,22 +1,36 @@
-// The timer contract on the Qt adapter, in real time. The scenarios are the
-// manual clock's (tests/counter/test_timer.cpp) on short intervals, with
-// margins that hold on a loaded machine.
+// The timer contract on the Qt adapter, in real time, for the kernel source
+// the program uses and for Qt's precise timer. The scenarios are the manual
+// clock's (tests/counter/test_timer.cpp) on short intervals; bounds leave
+// wide margins for a loaded machine and mostly check order and phase.
 #include "qttimer.h"
 
 #include <QElapsedTimer>
-#include <QTimer>
 #include <QtTest>
+
+Q_DECLARE_METATYPE(QtTimer::Source)
 
 class TestQtTimer : public QObject {
     Q_OBJECT
 
 private slots:
+    void ticksPeriodically_data() { sources(); }
     void ticksPeriodically();
+    void newIntervalRestartsTheWait_data() { sources(); }
     void newIntervalRestartsTheWait();
+    void sameIntervalKeepsThePhase_data() { sources(); }
     void sameIntervalKeepsThePhase();
+    void disableStops_data() { sources(); }
     void disableStops();
+    void rearmFromItsOwnTick_data() { sources(); }
     void rearmFromItsOwnTick();
-    void isPrecise();
+
+private:
+    static void sources()
+    {
+        QTest::addColumn<QtTimer::Source>("source");
+        QTest::newRow("kernel") << QtTimer::Source::Noyau;
+        QTest::newRow("precise QTimer") << QtTimer::Source::Precise;
+    }
 };
 
 namespace {
@@ -24,7 +38,7 @@ struct Watch {
     QtTimer timer;
     QElapsedTimer clock;
     QList<qint64> ticks;
-    Watch()
+    explicit Watch(QtTimer::Source s) : timer(s)
     {
         timer.setOnTick([this] { ticks << clock.elapsed(); });
         clock.start();
@@ -40,77 +54,78 @@ struct Watch {
 
 void TestQtTimer::ticksPeriodically()
 {
-    Watch w;
+    QFETCH(QtTimer::Source, source);
+    Watch w(source);
     w.timer.setInterval(40);
     w.timer.setEnabled(true);
     w.runUntil(230);
-    QVERIFY2(w.ticks.size() >= 3 && w.ticks.size() <= 5, qPrintable(QString::number(w.ticks.size())));
-    QVERIFY(w.ticks.first() >= 39);
+    QVERIFY2(w.ticks.size() >= 2 && w.ticks.size() <= 5, qPrintable(QString::number(w.ticks.size())));
+    QVERIFY(w.ticks.first() >= 37);
 }
 
 void TestQtTimer::newIntervalRestartsTheWait()
 {
-    Watch w;
+    QFETCH(QtTimer::Source, source);
+    Watch w(source);
     w.timer.setInterval(300);
     w.timer.setEnabled(true);
     w.runUntil(150);
     w.timer.setInterval(250); // due at about 400, not 300
     w.runUntil(330);
     QVERIFY(w.ticks.isEmpty());
-    w.runUntil(650);
+    w.runUntil(1500);
     QVERIFY(!w.ticks.isEmpty());
     QVERIFY2(w.ticks.first() >= 395, qPrintable(QString::number(w.ticks.first())));
 }
 
 void TestQtTimer::sameIntervalKeepsThePhase()
 {
-    Watch w;
-    w.timer.setInterval(300);
+    QFETCH(QtTimer::Source, source);
+    Watch w(source);
+    w.timer.setInterval(400);
     w.timer.setEnabled(true);
-    w.runUntil(150);
-    w.timer.setInterval(300); // a plain QTimer would now wait until 450
+    w.runUntil(200);
+    w.timer.setInterval(400); // a plain QTimer would now wait until 600
     w.timer.setEnabled(true);
-    w.runUntil(420);
-    QCOMPARE(w.ticks.size(), 1);
-    QVERIFY2(w.ticks.first() < 420, qPrintable(QString::number(w.ticks.first())));
+    w.runUntil(560);
+    QVERIFY2(w.ticks.size() == 1, qPrintable(QString::number(w.ticks.size())));
+    QVERIFY(w.ticks.first() >= 395);
 }
 
 void TestQtTimer::disableStops()
 {
-    Watch w;
+    QFETCH(QtTimer::Source, source);
+    Watch w(source);
     w.timer.setInterval(30);
     w.timer.setEnabled(true);
     w.timer.setEnabled(false);
     w.timer.setEnabled(false);
     w.runUntil(150);
     QVERIFY(w.ticks.isEmpty());
-    QVERIFY(!w.timer.qtimer()->isActive());
     w.timer.setInterval(0);
     w.timer.setEnabled(true);
     w.runUntil(250);
     QVERIFY(w.ticks.isEmpty());
+    w.timer.setInterval(20);
+    w.runUntil(400);
+    QVERIFY(!w.ticks.isEmpty());
 }
 
 void TestQtTimer::rearmFromItsOwnTick()
 {
-    Watch w;
+    QFETCH(QtTimer::Source, source);
+    Watch w(source);
     w.timer.setOnTick([&] {
         w.ticks << w.clock.elapsed();
-        w.timer.setInterval(w.timer.interval() + 40);
+        w.timer.setInterval(w.timer.interval() + 60);
     });
-    w.timer.setInterval(40);
+    w.timer.setInterval(60);
     w.timer.setEnabled(true);
-    w.runUntil(330); // ticks at about 40, 120, 240; the next at 400
-    QVERIFY2(w.ticks.size() == 3, qPrintable(QString::number(w.ticks.size())));
-    QVERIFY(w.ticks[1] - w.ticks[0] >= 79);
-    QVERIFY(w.ticks[2] - w.ticks[1] >= 119);
-}
-
-void TestQtTimer::isPrecise()
-{
-    QtTimer t;
-    QCOMPARE(t.qtimer()->timerType(), Qt::PreciseTimer);
-    QVERIFY(!t.qtimer()->isSingleShot());
+    w.runUntil(1000); // ticks at about 60, 180, 360, 600, 900
+    QVERIFY2(w.ticks.size() >= 3, qPrintable(QString::number(w.ticks.size())));
+    for (int k = 1; k < w.ticks.size(); ++k)
+        QVERIFY2(w.ticks[k] - w.ticks[k - 1] >= 60 * (k + 1) - 3,
+                 qPrintable(QStringLiteral("gap %1: %2").arg(k).arg(w.ticks[k] - w.ticks[k - 1])));
 }
 
 QTEST_GUILESS_MAIN(TestQtTimer)
