@@ -12,7 +12,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("radioactivite"));
     setApplicationVersion(QStringLiteral(RADIO_VERSION));
-    setDesktopFileName(QStringLiteral("radioactivite"));
+    setDesktopFileName(QStringLiteral(RADIO_ID));
     setWindowIcon(iconeProgramme());
 }
 

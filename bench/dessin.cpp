@@ -1,6 +1,7 @@
 // Drawing cost of the chart with 10^2, 10^4 and 10^6 counts recorded, and
 // the cost of adding one point. Counts follow a Poisson law of mean 10, as
-// at the default settings.
+// at the default settings. The three charts are painted in turns, so that
+// the machine's drift affects them alike.
 #include "chart.h"
 
 #include <QApplication>
@@ -9,7 +10,9 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -17,36 +20,44 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    std::printf("%10s | %14s | %14s\n", "counts", "paint ms (med)", "addXY ns/point");
-    double first = 0, last = 0;
-    for (int counts : {100, 10000, 1000000}) {
-        TChart chart;
-        chart.resize(750, 424);
+    const std::array<int, 3> counts{100, 10000, 1000000};
+    std::array<std::unique_ptr<TChart>, 3> charts;
+    std::array<double, 3> addNs{};
+    QElapsedTimer t;
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        charts[i] = std::make_unique<TChart>();
+        charts[i]->resize(750, 424);
         std::mt19937 rng(12345);
         std::poisson_distribution<int> law(10.0);
         std::vector<int> histo(1001, 0);
-        QElapsedTimer t;
         t.start();
-        for (int k = 0; k < counts; ++k) {
+        for (int k = 0; k < counts[i]; ++k) {
             const int n = std::min(law(rng), 1000);
-            chart.addXY(n, ++histo[static_cast<std::size_t>(n)]);
+            charts[i]->addXY(n, ++histo[static_cast<std::size_t>(n)]);
         }
-        const double addNs = static_cast<double>(t.nsecsElapsed()) / counts;
+        addNs[i] = static_cast<double>(t.nsecsElapsed()) / counts[i];
+    }
 
-        QImage img(750, 424, QImage::Format_ARGB32_Premultiplied);
-        std::vector<double> ms;
-        for (int r = 0; r < 60; ++r) {
+    QImage img(750, 424, QImage::Format_ARGB32_Premultiplied);
+    std::array<std::vector<double>, 3> ms;
+    for (int r = 0; r < 520; ++r)
+        for (std::size_t i = 0; i < counts.size(); ++i) {
             QPainter p(&img);
             t.restart();
-            chart.paint(p, QRect(0, 0, 750, 424));
+            charts[i]->paint(p, QRect(0, 0, 750, 424));
             p.end();
-            ms.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+            if (r >= 20) // warm-up rounds
+                ms[i].push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
         }
-        std::sort(ms.begin(), ms.end());
-        const double med = ms[ms.size() / 2];
-        (counts == 100 ? first : last) = med;
-        std::printf("%10d | %14.3f | %14.1f\n", counts, med, addNs);
+
+    std::printf("%10s | %5s | %14s | %14s\n", "counts", "bars", "paint ms (med)", "addXY ns/point");
+    std::array<double, 3> med{};
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        std::sort(ms[i].begin(), ms[i].end());
+        med[i] = ms[i][ms[i].size() / 2];
+        std::printf("%10d | %5zu | %14.3f | %14.1f\n", counts[i], charts[i]->series().colonnes().size(), med[i],
+                    addNs[i]);
     }
-    std::printf("paint(10^6) / paint(10^2) = %.3f (goal <= 1.2)\n", last / first);
+    std::printf("paint(10^6) / paint(10^2) = %.3f (goal <= 1.2)\n", med[2] / med[0]);
     return 0;
 }

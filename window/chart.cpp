@@ -1,6 +1,7 @@
 #include "chart.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 
@@ -15,19 +16,37 @@ constexpr int kDroite = 16;
 constexpr int kBas = 36;           // X labels, then the markers' strip
 constexpr int kDemiBarre = 2;      // a bar spans its pixel +- 2: 5 columns
 
-// One pixel column of the bar's fill, top row first.
-QImage colonneDegradee(int hauteur)
+// A bar as a picture, top row first: the banded fill with its red outline
+// over the edge pixels. Bars of a height share one, so that a paint costs
+// one blit per bar, and the outline scales exactly when printed.
+const QImage& remplissage(int hauteur)
 {
-    QImage img(1, hauteur, QImage::Format_RGB32);
+    static QHash<int, QImage> cache;
+    auto it = cache.find(hauteur);
+    if (it != cache.end())
+        return *it;
+    QImage img(2 * kDemiBarre + 1, hauteur, QImage::Format_RGB32);
     const int n = std::min(hauteur, 256);
     for (int k = 0; k < n; ++k) {
         const int r0 = k * hauteur / n;
         const int r1 = (k + 1) * hauteur / n;
         const QRgb c = couleurBande(k, n).rgb();
         for (int r = r0; r < r1; ++r)
-            img.setPixel(0, hauteur - 1 - r, c);
+            for (int x = 0; x < img.width(); ++x)
+                img.setPixel(x, hauteur - 1 - r, c);
     }
-    return img;
+    const QRgb rouge = QColor(Qt::red).rgb();
+    for (int r = 0; r < hauteur; ++r) {
+        img.setPixel(0, r, rouge);
+        img.setPixel(img.width() - 1, r, rouge);
+    }
+    for (int x = 0; x < img.width(); ++x) {
+        img.setPixel(x, 0, rouge);
+        img.setPixel(x, hauteur - 1, rouge);
+    }
+    if (cache.size() > 4096)
+        cache.clear();
+    return *cache.insert(hauteur, img);
 }
 
 void dessineBarre(QPainter& p, int px, int yHaut, int yBase)
@@ -37,13 +56,7 @@ void dessineBarre(QPainter& p, int px, int yHaut, int yBase)
         return;
     const int gauche = px - kDemiBarre;
     const int largeur = 2 * kDemiBarre + 1;
-    p.drawImage(QRect(gauche, yHaut, largeur, h), colonneDegradee(h));
-    // The outline as filled pixel strips rather than pen lines, so that it
-    // covers exactly the edge pixels at any print scale.
-    p.fillRect(QRect(gauche, yHaut, 1, h), Qt::red);
-    p.fillRect(QRect(px + kDemiBarre, yHaut, 1, h), Qt::red);
-    p.fillRect(QRect(gauche, yHaut, largeur, 1), Qt::red);
-    p.fillRect(QRect(gauche, yBase, largeur, 1), Qt::red);
+    p.drawImage(QRect(gauche, yHaut, largeur, h), remplissage(h));
 }
 
 } // namespace

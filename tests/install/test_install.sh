@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and checks what a desktop
+# needs; builds the Debian package and checks its metadata; starts the
+# installed and the packaged program under a private Xvfb and waits for the
+# window's title. Usage: test_install.sh BUILD_DIR RADIO_ID
+set -euo pipefail
+build="$1"; id="$2"
+tmp="$(mktemp -d)"
+pids=()
+cleanup() {
+    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cmake --install "$build" --prefix "$tmp/usr" >/dev/null
+want=(usr/bin/radioactivite "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml")
+for s in 16 22 24 32 48 64 128 256; do want+=("usr/share/icons/hicolor/${s}x${s}/apps/$id.png"); done
+for f in "${want[@]}"; do [ -f "$tmp/$f" ] || fail "not installed: $f"; done
+file "$tmp/usr/share/icons/hicolor/256x256/apps/$id.png" | grep -q '256 x 256' || fail "icon size"
+grep -qx 'Name=Radioactivité' "$tmp/usr/share/applications/$id.desktop" || fail "desktop name"
+grep -qx 'Comment=Simulateur de comptage radioactif' "$tmp/usr/share/applications/$id.desktop" || fail "comment"
+grep -q 'release version="1.5.0.0"' "$tmp/usr/share/metainfo/$id.metainfo.xml" || fail "metainfo version"
+
+desktop-file-validate "$tmp/usr/share/applications/$id.desktop" || fail "desktop-file-validate"
+appstreamcli validate --no-net "$tmp/usr/share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
+
+# The package, from the same build.
+(cd "$tmp" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/pkg" >/dev/null) || fail "cpack"
+deb="$(ls "$tmp"/pkg/radioactivite_1.5.0.0_*.deb)"
+depends="$(dpkg-deb -f "$deb" Depends)"
+for d in libqt6widgets6 libqt6printsupport6 libpulse0 qt6-qpa-plugins fonts-freefont-ttf; do
+    grep -q "$d" <<<"$depends" || fail "package does not depend on $d: $depends"
+done
+dpkg-deb -c "$deb" | grep "./usr/bin/radioactivite" >/dev/null || fail "package lacks the program"
+dpkg-deb -x "$deb" "$tmp/deb"
+
+# Both programs start and show their window, on a display of their own.
+exec 3>"$tmp/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+pids+=($!)
+exec 3>&-
+for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
+[ -s "$tmp/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(cat "$tmp/display")"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+for program in "$tmp/usr/bin/radioactivite" "$tmp/deb/usr/bin/radioactivite"; do
+    XDG_RUNTIME_DIR="$tmp" "$program" >/dev/null 2>&1 &
+    pid=$!
+    pids+=("$pid")
+    found=""
+    for _ in $(seq 100); do
+        if xwininfo -root -tree 2>/dev/null | grep -q '"Compteur Geiger-Muller"'; then found=1; break; fi
+        sleep 0.1
+    done
+    [ -n "$found" ] || fail "$program showed no window titled Compteur Geiger-Muller"
+    kill "$pid"; wait "$pid" 2>/dev/null || true
+    for _ in $(seq 50); do xwininfo -root -tree | grep -q '"Compteur Geiger-Muller"' || break; sleep 0.1; done
+done
+echo "installed files, desktop entry, metainfo and package: ok"
