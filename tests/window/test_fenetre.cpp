@@ -4,6 +4,7 @@
 #include "image.h"
 
 #include <QFontInfo>
+#include <QScreen>
 #include <QtTest>
 
 class TestFenetre : public QObject {
@@ -11,6 +12,7 @@ class TestFenetre : public QObject {
 
 private slots:
     void window();
+    void opensCentred();
     void controls_data();
     void controls();
     void tabOrder();
@@ -35,6 +37,20 @@ void TestFenetre::window()
     QVERIFY(flags & Qt::WindowSystemMenuHint);
     QCOMPARE(QFontInfo(f.font()).family(), QStringLiteral("FreeSans"));
     QCOMPARE(QFontInfo(f.font()).pixelSize(), 11);
+}
+
+void TestFenetre::opensCentred()
+{
+    Lecon l;
+    l.form->move(0, 0); // whatever the stored position
+    l.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(l.form.get()));
+    const QRect desk = l.form->screen()->availableGeometry();
+    const QRect frame = l.form->frameGeometry();
+    QVERIFY2(std::abs(frame.center().x() - desk.center().x()) <= 1 &&
+                 std::abs(frame.center().y() - desk.center().y()) <= 1,
+             qPrintable(QStringLiteral("frame at %1,%2 on %3x%4")
+                            .arg(frame.x()).arg(frame.y()).arg(desk.width()).arg(desk.height())));
 }
 
 // Labels: left or right edge, top and height exact; width from the text,
