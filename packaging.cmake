@@ -13,8 +13,10 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 # Shared libraries are found by dpkg-shlibdeps; these are loaded at run time:
-# the X11/Wayland platform plugins and the font the window is drawn with.
+# the X11/Wayland platform plugins, the font the window is drawn with, and
+# the French text of Qt's own dialogs.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-freefont-ttf")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-freefont-ttf, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://${RADIO_ADRESSE_WEB}")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pulseaudio | pipewire-pulse")
 include(CPack)

@@ -3,6 +3,8 @@
 #include "dessins.h"
 
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QMessageBox>
 
 #include <exception>
@@ -14,6 +16,11 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
     setApplicationVersion(QStringLiteral(RADIO_VERSION));
     setDesktopFileName(QStringLiteral(RADIO_ID));
     setWindowIcon(iconeProgramme());
+    // Qt's own dialogs and buttons (printing, the error box) in French, like
+    // the rest of the program, whatever the user's language.
+    auto* qtFr = new QTranslator(this);
+    if (qtFr->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(qtFr);
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event)

@@ -55,22 +55,26 @@ struct Resultats {
     std::vector<double> tone;   // click durations, ms
 };
 
-// Number of exact ticks within `lengthMs` for the intervals of `seed`, each
-// lengthened by `toneMs` when it was re-armed (a new value).
+// Number of exact ticks within `lengthMs` for the intervals of `seed`, with
+// a click of `toneMs` after each: a new interval starts once the click has
+// played; an unchanged one keeps its phase but cannot tick before the click
+// ends.
 int ideal(std::uint32_t seed, int coeff, int dureeS, double lengthMs, double toneMs)
 {
     NullTimer a, b;
     TCompteur c(a, b, [seed] { return seed; });
     c.comptage(dureeS, coeff);
-    double t = 0;
-    int n = 0;
     std::uint32_t previous = a.interval();
-    t += previous;
-    while (t < lengthMs) {
+    double due = previous;
+    double tick = due;
+    int n = 0;
+    while (tick < lengthMs) {
         ++n;
         c.desintegration();
         const std::uint32_t next = a.interval();
-        t += next + (next != previous ? toneMs : 0);
+        const double rearmed = tick + toneMs;
+        due = next != previous ? rearmed + next : due + next;
+        tick = std::max(due, rearmed);
         previous = next;
     }
     return n;

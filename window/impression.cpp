@@ -19,6 +19,8 @@ void imprimeGraphique(const TChart& chart, QPrinter& printer, const QRect& rect)
         p.scale(static_cast<double>(rect.width()) / ecran.width(),
                 static_cast<double>(rect.height()) / ecran.height());
         chart.paint(p, QRect(QPoint(0, 0), ecran), false);
+        if (printer.printerState() == QPrinter::Error)
+            throw std::runtime_error("L'impression a échoué");
     } catch (...) {
         printer.abort();
         if (p.isActive())

@@ -51,6 +51,8 @@ QtTimer::QtTimer(Source source, QObject* parent) : QObject(parent), m_source(sou
 
 QtTimer::~QtTimer()
 {
+    // The notifier must let go of the descriptor before it is closed.
+    delete m_notifier;
     if (m_fd >= 0)
         ::close(m_fd);
 }

@@ -12,8 +12,9 @@ class QTimer;
 // wait up to the millisecond, which at a 10 ms coefficient loses about 2 %
 // of the disintegrations. The kernel timer is also armed a little early, by
 // a running estimate of how late the loop wakes up, so that ticks arrive on
-// time on average instead of always late. A precise or coarse QTimer can be
-// chosen instead (for comparison). QTimer restarts on every setInterval() or start(), even with
+// time on average instead of always late; a tick may therefore come a
+// fraction of a millisecond early. A precise or coarse QTimer can be chosen
+// instead (for comparison). QTimer restarts on every setInterval() or start(), even with
 // the same value; the Timer base class filters those calls, so an unchanged
 // interval keeps its phase whatever the source.
 class QtTimer : public QObject, public Timer {

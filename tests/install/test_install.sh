@@ -22,6 +22,8 @@ for f in "${want[@]}"; do [ -f "$tmp/$f" ] || fail "not installed: $f"; done
 file "$tmp/usr/share/icons/hicolor/256x256/apps/$id.png" | grep -q '256 x 256' || fail "icon size"
 grep -qx 'Name=Radioactivité' "$tmp/usr/share/applications/$id.desktop" || fail "desktop name"
 grep -qx 'Comment=Simulateur de comptage radioactif' "$tmp/usr/share/applications/$id.desktop" || fail "comment"
+grep -qx 'Categories=Education;Science;Physics;' "$tmp/usr/share/applications/$id.desktop" || fail "categories"
+grep -q '<image>https://' "$tmp/usr/share/metainfo/$id.metainfo.xml" || fail "metainfo screenshot"
 grep -q 'release version="1.5.0.0"' "$tmp/usr/share/metainfo/$id.metainfo.xml" || fail "metainfo version"
 
 desktop-file-validate "$tmp/usr/share/applications/$id.desktop" || fail "desktop-file-validate"
@@ -31,7 +33,7 @@ appstreamcli validate --no-net "$tmp/usr/share/metainfo/$id.metainfo.xml" || fai
 (cd "$tmp" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/pkg" >/dev/null) || fail "cpack"
 deb="$(ls "$tmp"/pkg/radioactivite_1.5.0.0_*.deb)"
 depends="$(dpkg-deb -f "$deb" Depends)"
-for d in libqt6widgets6 libqt6printsupport6 libpulse0 qt6-qpa-plugins fonts-freefont-ttf; do
+for d in libqt6widgets6 libqt6printsupport6 libpulse0 qt6-qpa-plugins fonts-freefont-ttf qt6-translations-l10n; do
     grep -q "$d" <<<"$depends" || fail "package does not depend on $d: $depends"
 done
 dpkg-deb -c "$deb" | grep "./usr/bin/radioactivite" >/dev/null || fail "package lacks the program"
