@@ -1,5 +1,7 @@
 #include "axes.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 
@@ -19,7 +21,8 @@ int valeurEnPixel(const Axe& axe, double value)
     const double offset = (value - axe.minimum) * (axe.fin - axe.debut) / range;
     if (!(std::fabs(offset) < 2147483647.0))
         return centre;
-    return axe.debut + static_cast<int>(std::nearbyint(offset));
+    const long long pixel = axe.debut + static_cast<long long>(std::nearbyint(offset));
+    return static_cast<int>(std::clamp<long long>(pixel, INT_MIN, INT_MAX));
 }
 
 std::vector<long long> graduations(double maximum, int longueur, int ecartMin)

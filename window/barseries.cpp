@@ -5,9 +5,9 @@
 void TBarSeries::addXY(double x, double y)
 {
     Colonne& c = m_colonnes[x];
-    if (c.points > 0)
-        c.plusHautAvant = std::max(c.plusHautAvant, c.dernier);
-    c.dernier = y;
+    while (!c.visibles.empty() && c.visibles.back() <= y)
+        c.visibles.pop_back();
+    c.visibles.push_back(y);
     ++c.points;
     m_maxY = m_count == 0 ? y : std::max(m_maxY, y);
     ++m_count;

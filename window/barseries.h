@@ -2,18 +2,23 @@
 
 #include <cstddef>
 #include <map>
+#include <vector>
 
 // The histogram's bar series. Points are kept in ascending X, a point whose
 // X is already present going after the earlier ones. Since a later bar at
-// the same X is drawn over the earlier ones, only what can still be seen is
-// stored per X: memory and drawing stay bounded by the number of distinct X
+// the same X is drawn over the earlier ones, only the bars that can still be
+// seen are stored per X: an earlier bar no taller than a later one is
+// dropped. In the program the heights at an X only grow, so each X keeps
+// one bar and memory and drawing stay bounded by the number of distinct X
 // however many points are added, while count() still reports them all.
 class TBarSeries {
 public:
     struct Colonne {
-        double dernier = 0;          // Y of the last point at this X: the bar on top
-        double plusHautAvant = 0;    // tallest earlier Y, seen only if above dernier
-        std::size_t points = 0;      // points held at this X
+        // Heights still seen, earliest first, each lower than the one before;
+        // back() is the last point's Y, the bar on top.
+        std::vector<double> visibles;
+        std::size_t points = 0; // points held at this X
+        double dernier() const { return visibles.back(); }
     };
 
     void addXY(double x, double y);

@@ -171,9 +171,8 @@ void TChart::paint(QPainter& p, const QRect& target, bool panel) const
     const int base = valeurEnPixel(d.y, 0);
     for (const auto& [x, c] : m_series.colonnes()) {
         const int px = valeurEnPixel(d.x, x);
-        if (c.plusHautAvant > c.dernier)
-            dessineBarre(p, px, valeurEnPixel(d.y, c.plusHautAvant), base);
-        dessineBarre(p, px, valeurEnPixel(d.y, c.dernier), base);
+        for (double y : c.visibles)
+            dessineBarre(p, px, valeurEnPixel(d.y, y), base);
     }
     p.restore();
 

@@ -39,6 +39,10 @@ const Case kCases[] = {
     {"duration moved to 4 s", histo({{9, 1}, {11, 1}}), 4000, {10, 1, 1, 2.5f}, "2,5 Bq"},
     {"ragged", histo({{11, 5}, {12, 6}, {17, 1}, {19, 4}, {20, 2}}), 2000,
      {14.444445f, 3.54321003f, 3.70018339f, 7.22222233f}, "7,2 Bq"},
+    // The activity comes from the single-precision mean: from the exact 5/3
+    // it would be 0.55555558.
+    {"mean rounded first", histo({{1, 1}, {2, 2}}), 3000, {1.6666666f, 0.44444445f, 0.47140452f, 0.55555552f},
+     ",6 Bq"},
     // 2.5 million counts of 900: a 32-bit sum of i * histo[i] wraps.
     {"past 32-bit sums", histo({{900, 2500000}}), 10000, {900, 0, 0, 90}, "90,0 Bq"},
 };

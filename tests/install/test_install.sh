@@ -49,7 +49,7 @@ for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$tmp/display")"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 for program in "$tmp/usr/bin/radioactivite" "$tmp/deb/usr/bin/radioactivite"; do
-    XDG_RUNTIME_DIR="$tmp" "$program" >/dev/null 2>&1 &
+    XDG_RUNTIME_DIR="$tmp" "$program" >"$tmp/program.log" 2>&1 &
     pid=$!
     pids+=("$pid")
     found=""
@@ -57,7 +57,7 @@ for program in "$tmp/usr/bin/radioactivite" "$tmp/deb/usr/bin/radioactivite"; do
         if xwininfo -root -tree 2>/dev/null | grep -q '"Compteur Geiger-Muller"'; then found=1; break; fi
         sleep 0.1
     done
-    [ -n "$found" ] || fail "$program showed no window titled Compteur Geiger-Muller"
+    [ -n "$found" ] || { cat "$tmp/program.log" >&2; fail "$program showed no window titled Compteur Geiger-Muller"; }
     kill "$pid"; wait "$pid" 2>/dev/null || true
     for _ in $(seq 50); do xwininfo -root -tree | grep -q '"Compteur Geiger-Muller"' || break; sleep 0.1; done
 done

@@ -87,15 +87,19 @@ void TestGraphique::seriesKeepsOrderAndCountsEveryPoint()
     QCOMPARE(s.maxY(), 2.0);
     std::vector<std::pair<double, double>> bars;
     for (const auto& [x, c] : s.colonnes())
-        bars.emplace_back(x, c.dernier);
+        bars.emplace_back(x, c.dernier());
     QCOMPARE(bars, (std::vector<std::pair<double, double>>{{9, 1}, {10, 2}, {11, 1}}));
     QCOMPARE(s.colonnes().at(10).points, std::size_t{2});
-    // Later points at an X hide the earlier ones; a shorter later bar
-    // leaves the tallest earlier one to be drawn beneath it.
+    // Later points at an X hide the earlier ones no taller than they are;
+    // shorter later bars leave the taller earlier ones to be drawn beneath.
     s.addXY(10, 1);
-    QCOMPARE(s.colonnes().at(10).dernier, 1.0);
-    QCOMPARE(s.colonnes().at(10).plusHautAvant, 2.0);
-    QCOMPARE(s.count(), std::size_t{5});
+    s.addXY(10, 3);
+    s.addXY(10, 2);
+    s.addXY(10, 1);
+    QCOMPARE(s.colonnes().at(10).visibles, (std::vector<double>{3, 2, 1}));
+    QCOMPARE(s.count(), std::size_t{8});
+    s.addXY(10, 2.5);
+    QCOMPARE(s.colonnes().at(10).visibles, (std::vector<double>{3, 2.5}));
     s.clear();
     QVERIFY(s.empty());
     QCOMPARE(s.maxX(), 0.0);
