@@ -53,7 +53,7 @@ for program in "$tmp/usr/bin/radioactivite" "$tmp/deb/usr/bin/radioactivite"; do
     pid=$!
     pids+=("$pid")
     found=""
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do # 30 s: a sanitizer build on a loaded machine starts slowly
         if xwininfo -root -tree 2>/dev/null | grep -q '"Compteur Geiger-Muller"'; then found=1; break; fi
         sleep 0.1
     done
