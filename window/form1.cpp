@@ -9,6 +9,7 @@
 #include "qttimer.h"
 #include "shape.h"
 #include "son.h"
+#include "stylebarre.h"
 #include "statistiques.h"
 #include "timer.h"
 
@@ -157,8 +158,12 @@ void TForm1::construit()
     comone = bouton(this, "comone", QStringLiteral("Comptage"), QRect(16, 456, 73, 33));
     autocheck = caseACocher(this, "autocheck", QStringLiteral("Auto"), QRect(24, 496, 65, 17));
     durcompt = barre(this, "durcompt", QRect(491, 456, 97, 17), 1, 10, 2, 1, 2);
+    auto* style = new TStyleBarre;
+    style->setParent(this);
     comcalc = bouton(this, "comcalc", QStringLiteral("Calcul"), QRect(200, 440, 81, 33));
     scrollactiv = barre(this, "scrollactiv", QRect(491, 487, 97, 17), 10, 1000, 200, 10, 100);
+    durcompt->setStyle(style);
+    scrollactiv->setStyle(style);
     comcls = bouton(this, "comcls", QStringLiteral("CLS all"), QRect(396, 453, 81, 23));
     comecart = bouton(this, "comecart", QStringLiteral("CLS écarts"), QRect(396, 485, 82, 22));
     pic = new TChart(this);

@@ -5,6 +5,7 @@
 
 #include <QFontInfo>
 #include <QScreen>
+#include <QStyleOptionSlider>
 #include <QtTest>
 
 class TestFenetre : public QObject {
@@ -236,6 +237,27 @@ void TestFenetre::scrollBarsTakeArrowKeys()
     QCOMPARE(bar->value(), 1);
     QCOMPARE(l.texte("etiqdur"), QStringLiteral("1"));
     QCOMPARE(l.compteur().durms(), 1000);
+
+    // A page size of 0: the thumb stays square whatever the large step, and
+    // a click in the track still moves by the large step.
+    for (const char* name : {"durcompt", "scrollactiv"}) {
+        auto* b = l.barre(name);
+        QStyleOptionSlider opt;
+        opt.initFrom(b);
+        opt.orientation = b->orientation();
+        opt.minimum = b->minimum();
+        opt.maximum = b->maximum();
+        opt.sliderPosition = opt.sliderValue = b->value();
+        opt.pageStep = b->pageStep();
+        opt.singleStep = b->singleStep();
+        const QRect thumb = b->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, b);
+        const QRect groove = b->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarGroove, b);
+        QVERIFY2(thumb.width() <= groove.height(), qPrintable(QStringLiteral("%1: thumb %2").arg(name).arg(thumb.width())));
+        const int before = b->value();
+        const QRect add = b->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarAddPage, b);
+        QTest::mouseClick(b, Qt::LeftButton, {}, add.center());
+        QCOMPARE(b->value(), std::min(b->maximum(), before + b->pageStep()));
+    }
 }
 
 void TestFenetre::resizingMovesNothing()
