@@ -72,11 +72,11 @@ void QtTimer::restart(std::uint32_t ms)
         throw TimerError();
     m_periode = std::uint64_t{ms} * 1000000;
     m_echeance = maintenant() + static_cast<std::int64_t>(m_periode);
-    itimerspec spec{};
-    spec.it_value = versTimespec(std::max<std::int64_t>(1, m_echeance - m_avance));
-    spec.it_interval = versTimespec(static_cast<std::int64_t>(m_periode));
+    itimerspec armement{};
+    armement.it_value = versTimespec(std::max<std::int64_t>(1, m_echeance - m_avance));
+    armement.it_interval = versTimespec(static_cast<std::int64_t>(m_periode));
     // Setting the timer also clears any expiration not yet read.
-    if (timerfd_settime(m_fd, TFD_TIMER_ABSTIME, &spec, nullptr) != 0)
+    if (timerfd_settime(m_fd, TFD_TIMER_ABSTIME, &armement, nullptr) != 0)
         throw TimerError();
 }
 

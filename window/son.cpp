@@ -56,10 +56,10 @@ public:
 private:
     void ouvre()
     {
-        pa_sample_spec spec{};
-        spec.format = PA_SAMPLE_S16LE;
-        spec.rate = kTauxEchantillons;
-        spec.channels = 1;
+        pa_sample_spec format{};
+        format.format = PA_SAMPLE_S16LE;
+        format.rate = kTauxEchantillons;
+        format.channels = 1;
         // A small buffer keeps the wait close to the tone's own length.
         pa_buffer_attr attr{};
         attr.maxlength = static_cast<std::uint32_t>(-1);
@@ -68,7 +68,7 @@ private:
         attr.minreq = static_cast<std::uint32_t>(-1);
         attr.fragsize = static_cast<std::uint32_t>(-1);
         int err = 0;
-        m_flux = pa_simple_new(nullptr, "Radioactivité", PA_STREAM_PLAYBACK, nullptr, "clic", &spec, nullptr,
+        m_flux = pa_simple_new(nullptr, "Radioactivité", PA_STREAM_PLAYBACK, nullptr, "clic", &format, nullptr,
                                &attr, &err);
         if (!m_flux) {
             std::fprintf(stderr, "radioactivite: pas de serveur de son, les clics seront muets (%s)\n",
