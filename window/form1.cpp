@@ -141,7 +141,6 @@ void TForm1::construit()
     Label1 = etiquette(this, "Label1", QStringLiteral("désintégrations"), 183, 472, 13, A::Droite);
     Label2 = etiquette(this, "Label2", QStringLiteral("0"), 104, 454, 16);
     Label2->setFont(policeProgramme(13));
-    Label2->place(104, 454, 16);
     etiqdur = etiquette(this, "etiqdur", QStringLiteral("2"), 596, 458, 13);
     Label3 = etiquette(this, "Label3", QStringLiteral("Durée de comptage (s)"), 619, 458, 13);
     Label4 = etiquette(this, "Label4", QStringLiteral("Becquerels"), 216, 475, 13);

@@ -1,5 +1,6 @@
 #include "label.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 
 #include <algorithm>
@@ -18,8 +19,15 @@ void TLabel::setText(const QString& text)
 {
     if (text == this->text())
         return;
-    QLabel::setText(m_wrap ? QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')) : text);
+    QLabel::setText(text);
     ajuste();
+}
+
+void TLabel::changeEvent(QEvent* e)
+{
+    QLabel::changeEvent(e);
+    if (e->type() == QEvent::FontChange)
+        ajuste();
 }
 
 void TLabel::place(int edge, int top, int lineHeight)

@@ -20,6 +20,10 @@ public:
     // anchored right; the width follows the text.
     void place(int edge, int top, int lineHeight);
 
+protected:
+    // A new font resizes the label as a new text does.
+    void changeEvent(QEvent* e) override;
+
 private:
     void ajuste();
 
