@@ -1,7 +1,7 @@
 #include "statistiques.h"
 
 #include <cmath>
-#include <cstdio>
+#include <charconv>
 #include <cstdlib>
 
 TStatistiques calculs(const Histogramme& histo, std::int32_t durms)
@@ -41,9 +41,12 @@ std::string texteActivite(float becquerels, std::string_view separateur)
     // Round on the 18-significant-digit decimal expansion, as a decimal
     // formatter does, not on the binary value: 0.15f is 0.150000006 and
     // must give 0.2.
+    // to_chars ignores the C library's locale, which a desktop sets to the
+    // user's (a French one would put its comma inside the digits).
     const long double v = becquerels;
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.17Le", v);
+    const auto fin = std::to_chars(buf, buf + sizeof buf - 1, v, std::chars_format::scientific, 17).ptr;
+    *fin = '\0';
     // buf: [-]d.ddddddddddddddddde[+-]xx
     const char* p = buf;
     const bool negatif = *p == '-';

@@ -7,10 +7,11 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libpulse-dev fonts-freefont-ttf
                 qt6-translations-l10n)
 TEST_PACKAGES=(libgtest-dev xvfb xauth pulseaudio pulseaudio-utils poppler-utils
-               desktop-file-utils appstream dpkg-dev file x11-utils)
+               desktop-file-utils appstream dpkg-dev file x11-utils locales-all)
 
-# Installs whichever of the given packages are missing. As root it runs
-# apt-get; otherwise it prints the command to run and stops.
+# Installs whichever of the given packages are missing, showing apt's
+# progress. As root it runs apt-get; otherwise it prints the command to run
+# and stops (a Debian machine set up with a root password has no sudo).
 ensure_packages() {
     local missing=() p
     for p in "$@"; do
@@ -19,14 +20,16 @@ ensure_packages() {
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     if [ "$(id -u)" -ne 0 ]; then
-        echo "Missing packages. Install them with:" >&2
-        echo "  sudo apt-get install -y ${missing[*]}" >&2
+        echo "Missing packages. Install them as root (or with sudo):" >&2
+        echo "  apt-get install -y ${missing[*]}" >&2
         exit 1
     fi
-    echo "Installing: ${missing[*]}"
+    echo "Installing ${#missing[@]} packages and what they need: ${missing[*]}"
     export DEBIAN_FRONTEND=noninteractive
-    apt-get install -y -q "${missing[@]}" >/dev/null 2>&1 \
-        || { apt-get update -q >/dev/null && apt-get install -y -q "${missing[@]}"; }
+    # A fresh machine's package lists may be missing or stale: refresh them
+    # once if the first attempt cannot find everything.
+    apt-get install -y -o Dpkg::Progress-Fancy=0 "${missing[@]}" \
+        || { apt-get update && apt-get install -y -o Dpkg::Progress-Fancy=0 "${missing[@]}"; }
 }
 
 # build_tree DIR [cmake options...]: configure once, then build incrementally.

@@ -325,8 +325,12 @@ void TForm1::comecartClick()
 
 QPrinter& TForm1::printer()
 {
-    if (!m_printer)
+    if (!m_printer) {
         m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        // The chart is wide: a portrait page would stretch it 2.5 times in
+        // height. The dialog opens on landscape; the user still chooses.
+        m_printer->setPageOrientation(QPageLayout::Landscape);
+    }
     return *m_printer;
 }
 

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <clocale>
 #include <cmath>
+#include <string>
 #include <initializer_list>
 #include <utility>
 
@@ -83,7 +86,24 @@ TEST(Calculs, NoDurationIsADivisionByZero)
                      "Division en virgule flottante par zéro");
 }
 
-TEST(TexteActivite, PatternWithEitherSeparator)
+// The text must not depend on the process locale: a desktop sets the C
+// library's numeric locale to the user's, whose decimal comma would land
+// inside the digits.
+class TexteActivite : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override
+    {
+        m_avant = std::setlocale(LC_ALL, nullptr);
+        ASSERT_NE(std::setlocale(LC_ALL, GetParam()), nullptr)
+            << GetParam() << " is not installed (scripts/test installs locales-all)";
+    }
+    void TearDown() override { std::setlocale(LC_ALL, m_avant.c_str()); }
+
+private:
+    std::string m_avant;
+};
+
+TEST_P(TexteActivite, PatternWithEitherSeparator)
 {
     struct Row {
         float bq;
@@ -102,12 +122,26 @@ TEST(TexteActivite, PatternWithEitherSeparator)
         {9.95f, "9,9 Bq", "9.9 Bq"},  // 9.94999980926513672
         {99.96f, "100,0 Bq", "100.0 Bq"}, // the carry reaches a new digit
         {123456.0f, "123456,0 Bq", "123456.0 Bq"},
+        {90.1f, "90,1 Bq", "90.1 Bq"},
+        {4.9f, "4,9 Bq", "4.9 Bq"},
+        {9.5f, "9,5 Bq", "9.5 Bq"},
     };
     for (const auto& r : rows) {
         EXPECT_EQ(texteActivite(r.bq, ","), r.comma) << r.bq;
         EXPECT_EQ(texteActivite(r.bq, "."), r.point) << r.bq;
     }
     EXPECT_EQ(texteActivite(2.5f, "\u066b"), "2\u066b5 Bq");
+    EXPECT_EQ(texteActivite(0.15000000596f, ","), ",2 Bq");
 }
+
+INSTANTIATE_TEST_SUITE_P(Locales, TexteActivite,
+                         ::testing::Values("C", "fr_FR.UTF-8", "de_DE.UTF-8"),
+                         [](const auto& info) {
+                             std::string n = info.param;
+                             for (char& c : n)
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return n;
+                         });
 
 } // namespace
