@@ -6,9 +6,9 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <QMessageBox>
+#include <QStringList>
 
 #include <exception>
-#include <utility>
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
@@ -47,25 +47,28 @@ QString texteErreur(const QString& message)
 void montreErreur(const QString& message)
 {
     // Timers keep running while the box is open: an error raised meanwhile
-    // waits for this box to close instead of piling another one on it, and
-    // repeats of the waiting one are dropped.
+    // waits for this box to close instead of piling another one on it.
+    // Every distinct error is shown in turn; a repeat of one already shown
+    // or waiting adds nothing.
     static bool ouverte = false;
-    static QString enAttente;
+    static QString affichee;
+    static QStringList enAttente;
     if (ouverte) {
-        if (enAttente.isEmpty())
-            enAttente = message;
+        if (message != affichee && !enAttente.contains(message))
+            enAttente << message;
         return;
     }
     ouverte = true;
-    QString texte = message;
+    affichee = message;
     for (;;) {
-        QMessageBox box(QMessageBox::Critical, kTitreApplication, texteErreur(texte), QMessageBox::Ok,
+        QMessageBox box(QMessageBox::Critical, kTitreApplication, texteErreur(affichee), QMessageBox::Ok,
                         QApplication::activeWindow());
         box.setObjectName(QStringLiteral("erreur"));
         box.exec();
         if (enAttente.isEmpty())
             break;
-        texte = std::exchange(enAttente, QString());
+        affichee = enAttente.takeFirst();
     }
+    affichee.clear();
     ouverte = false;
 }

@@ -22,6 +22,6 @@ public:
 QString texteErreur(const QString& message);
 
 // Shows the error box (error icon, OK only, the application title as
-// caption). An error raised while a box is open is shown once it closes,
-// never stacked on it.
+// caption). Errors raised while a box is open are shown one after another
+// once it closes, never stacked on it; repeats are merged.
 void montreErreur(const QString& message);

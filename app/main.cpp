@@ -1,10 +1,15 @@
 #include "application.h"
-#include "form1.h"
+#include "ecran.h"
+#include "environnementreel.h"
 #include "lienweb.h"
+
+#include <memory>
 
 int main(int argc, char** argv)
 {
+    auto garde = std::make_unique<GardeEcran>();
     TApplication app(argc, argv);
+    garde.reset();
     TForm1 form1(environnementReel());
     QObject::connect(&form1, &TForm1::tamlixClicked, [] { tamlixclick(); });
     form1.show();

@@ -1,6 +1,6 @@
 // The program's own start-up (as app/main.cpp), ending at its first frame.
 #include "application.h"
-#include "form1.h"
+#include "environnementreel.h"
 #include "premiere_image.h"
 
 int main(int argc, char** argv)

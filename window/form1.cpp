@@ -6,7 +6,6 @@
 #include "impression.h"
 #include "label.h"
 #include "police.h"
-#include "qttimer.h"
 #include "shape.h"
 #include "son.h"
 #include "stylebarre.h"
@@ -15,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QMoveEvent>
 #include <QPainter>
@@ -83,6 +83,27 @@ TShape* forme(QWidget* parent, const char* nom, QColor fill, QColor outline, QRe
     return s;
 }
 
+// Return and Enter press a focused button as Space does; Qt's buttons
+// outside a dialog ignore them.
+class ToucheEntree : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        auto* b = qobject_cast<QPushButton*>(o);
+        if (!b || (k != Qt::Key_Return && k != Qt::Key_Enter))
+            return false;
+        if (b->isEnabled())
+            b->click();
+        return true;
+    }
+};
+
 bool printdial(QPrinter& printer, QWidget* parent)
 {
     QPrintDialog d(&printer, parent);
@@ -92,19 +113,6 @@ bool printdial(QPrinter& printer, QWidget* parent)
 
 } // namespace
 
-Environnement environnementReel()
-{
-    Environnement env;
-    auto* t1 = new QtTimer;
-    t1->setObjectName(QStringLiteral("Timer1"));
-    auto* t2 = new QtTimer;
-    t2->setObjectName(QStringLiteral("Timer2"));
-    env.timer1.reset(t1);
-    env.timer2.reset(t2);
-    env.son = creeSonPulse();
-    return env;
-}
-
 TForm1::TForm1(Environnement env, QWidget* parent)
     : QWidget(parent), m_env(std::move(env))
 {
@@ -113,8 +121,10 @@ TForm1::TForm1(Environnement env, QWidget* parent)
         m_env.printdial = [this](QPrinter& p) { return printdial(p, this); };
     m_env.timer1->setInterval(1000);
     m_env.timer2->setInterval(2000);
-    m_env.timer1->setOnTick([this] { Timer1Timer(); });
-    m_env.timer2->setOnTick([this] { Timer2Timer(); });
+    if (!m_env.erreur)
+        m_env.erreur = [](const QString& message) { qCritical("%s", qPrintable(message)); };
+    m_env.timer1->setOnTick([this] { garde([this] { Timer1Timer(); }); });
+    m_env.timer2->setOnTick([this] { garde([this] { Timer2Timer(); }); });
     construit();
     init();
 }
@@ -188,15 +198,21 @@ void TForm1::construit()
     QWidget::setTabOrder(comecart, comprint);
     QWidget::setTabOrder(comprint, chsound);
 
-    connect(comone, &QPushButton::clicked, this, &TForm1::comoneClick);
-    connect(comcalc, &QPushButton::clicked, this, &TForm1::comcalcClick);
-    connect(comcls, &QPushButton::clicked, this, &TForm1::comclsClick);
-    connect(comecart, &QPushButton::clicked, this, &TForm1::comecartClick);
-    connect(comprint, &QPushButton::clicked, this, &TForm1::comprintClick);
-    connect(durcompt, &QScrollBar::valueChanged, this, &TForm1::durcomptChange);
-    connect(scrollactiv, &QScrollBar::valueChanged, this, &TForm1::scrollactivChange);
-    connect(Image1, &TImage::clicked, this, &TForm1::tamlixClicked);
-}
+    const auto gardee = [this](void (TForm1::*handler)()) {
+        return [this, handler] { garde([this, handler] { (this->*handler)(); }); };
+    };
+    connect(comone, &QPushButton::clicked, this, gardee(&TForm1::comoneClick));
+    connect(comcalc, &QPushButton::clicked, this, gardee(&TForm1::comcalcClick));
+    connect(comcls, &QPushButton::clicked, this, gardee(&TForm1::comclsClick));
+    connect(comecart, &QPushButton::clicked, this, gardee(&TForm1::comecartClick));
+    connect(comprint, &QPushButton::clicked, this, gardee(&TForm1::comprintClick));
+    connect(durcompt, &QScrollBar::valueChanged, this, gardee(&TForm1::durcomptChange));
+    connect(scrollactiv, &QScrollBar::valueChanged, this, gardee(&TForm1::scrollactivChange));
+    connect(Image1, &TImage::clicked, this, [this] { garde([this] { emit tamlixClicked(); }); });
+
+    auto* entree = new ToucheEntree(this);
+    for (QPushButton* b : {comone, comcalc, comcls, comecart, comprint})
+        b->installEventFilter(entree);}
 
 void TForm1::init()
 {
@@ -233,6 +249,8 @@ void TForm1::showEvent(QShowEvent* e)
     QWidget::showEvent(e);
     if (m_premierAffichage) {
         m_premierAffichage = false;
+        // The focus ring shows from the start, not only after the first Tab.
+        setAttribute(Qt::WA_KeyboardFocusChange);
         centre();
         m_attenteCadre = true;
     }
@@ -249,10 +267,41 @@ void TForm1::moveEvent(QMoveEvent* e)
     }
 }
 
+template <class Handler> void TForm1::garde(Handler&& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        m_env.erreur(QString::fromUtf8(e.what()));
+    } catch (...) {
+        m_env.erreur(QStringLiteral("Erreur inconnue"));
+    }
+}
+
+void TForm1::desactive(QPushButton* b)
+{
+    if (b->hasFocus()) {
+        setFocus(Qt::OtherFocusReason);
+        m_focusRendu = b;
+    }
+    b->setEnabled(false);
+}
+
+void TForm1::active(QPushButton* b)
+{
+    b->setEnabled(true);
+    if (m_focusRendu == b) {
+        m_focusRendu = nullptr;
+        // Unless the user has moved it meanwhile.
+        if (focusWidget() == this || !focusWidget())
+            b->setFocus(Qt::OtherFocusReason);
+    }
+}
+
 void TForm1::debutComptage()
 {
     const int n = m_compteur->comptage(durcompt->value(), scrollactiv->value());
-    comone->setEnabled(false);
+    desactive(comone);
     Label2->setText(QString::number(n) + QStringLiteral(" mesures"));
 }
 
@@ -272,15 +321,15 @@ void TForm1::Timer1Timer()
 void TForm1::Timer2Timer()
 {
     const TCompteur::Resultat r = m_compteur->fincomptage();
-    comone->setEnabled(true);
+    active(comone);
     pic->addXY(r.n, r.frequence);
     if (autocheck->isChecked()) {
         debutComptage();
-        comcalc->setEnabled(false);
-        comprint->setEnabled(false);
+        desactive(comcalc);
+        desactive(comprint);
     } else {
-        comcalc->setEnabled(true);
-        comprint->setEnabled(true);
+        active(comcalc);
+        active(comprint);
     }
 }
 

@@ -21,7 +21,7 @@ class TShape;
 
 
 // What the window takes from outside, so that tests can drive whole lessons
-// on a manual clock. environnementReel() gives the program's own.
+// on a manual clock. The program wires its own in app/.
 struct Environnement {
     std::unique_ptr<Timer> timer1;               // event timer
     std::unique_ptr<Timer> timer2;               // period timer
@@ -31,9 +31,11 @@ struct Environnement {
     std::function<bool(QPrinter&)> printdial;
     // The decimal separator of the activity text; empty: the user's locale's.
     QString separateur;
+    // Reports an error that ended a handler (the program's error box). Each
+    // handler catches at its entry: an exception must not unwind through
+    // Qt's frames. Empty: the message goes to the log.
+    std::function<void(const QString&)> erreur;
 };
-
-Environnement environnementReel();
 
 // The single window: chart on top, controls along the bottom. Owns the
 // counter and binds every control to it. Handlers throw on failure; the
@@ -76,6 +78,14 @@ private:
     void construit();
     void init();
     void debutComptage();
+    // Runs a handler reached from an event, reporting what it throws.
+    template <class Handler> void garde(Handler&& handler);
+    // A disabled control loses the focus to the next in the tab order,
+    // where the next key would silently change the lesson (Space on "Auto"
+    // starting a run). While `b` is disabled the window holds the focus;
+    // it goes back to `b` when it is enabled again.
+    void desactive(QPushButton* b);
+    void active(QPushButton* b);
     void dessineLogo();
     void centre();
 
@@ -84,6 +94,7 @@ private:
     std::unique_ptr<QPrinter> m_printer;
     bool m_premierAffichage = true;
     bool m_attenteCadre = false;
+    QPushButton* m_focusRendu = nullptr;
 
     // Controls, by their names in the window.
     TLabel* Label1 = nullptr;

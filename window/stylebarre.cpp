@@ -1,5 +1,6 @@
 #include "stylebarre.h"
 
+#include <QStyleOptionFocusRect>
 #include <QStyleOptionSlider>
 
 #include <algorithm>
@@ -28,4 +29,17 @@ QRect TStyleBarre::subControlRect(ComplexControl cc, const QStyleOptionComplex* 
         r = horizontal ? QRect(QPoint(slider.right() + 1, groove.top()), groove.bottomRight())
                        : QRect(QPoint(groove.left(), slider.bottom() + 1), groove.bottomRight());
     return visualRect(bar->direction, bar->rect, r);
+}
+
+void TStyleBarre::drawComplexControl(ComplexControl cc, const QStyleOptionComplex* opt, QPainter* p,
+                                     const QWidget* widget) const
+{
+    QProxyStyle::drawComplexControl(cc, opt, p, widget);
+    if (cc != CC_ScrollBar || !(opt->state & State_HasFocus))
+        return;
+    QStyleOptionFocusRect focus;
+    focus.QStyleOption::operator=(*opt);
+    focus.rect = subControlRect(cc, opt, SC_ScrollBarSlider, widget).adjusted(2, 2, -2, -2);
+    focus.backgroundColor = opt->palette.color(QPalette::Button);
+    proxy()->drawPrimitive(PE_FrameFocusRect, &focus, p, widget);
 }

@@ -5,7 +5,9 @@
 // The settings' scroll bars have a page size of 0: a square thumb whatever
 // the large step. Qt sizes the thumb by the page step, which here is the
 // large step (2 of 10 s, 100 of 1000 ms); this style keeps the page step for
-// clicks in the track and draws a thumb as long as the bar is high.
+// clicks in the track and draws a thumb as long as the bar is high. A bar
+// that has the keyboard focus shows it around its thumb, which Qt's styles
+// do not.
 class TStyleBarre : public QProxyStyle {
     Q_OBJECT
 public:
@@ -13,4 +15,6 @@ public:
 
     QRect subControlRect(ComplexControl cc, const QStyleOptionComplex* opt, SubControl sc,
                          const QWidget* widget) const override;
+    void drawComplexControl(ComplexControl cc, const QStyleOptionComplex* opt, QPainter* p,
+                            const QWidget* widget) const override;
 };

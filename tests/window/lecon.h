@@ -1,8 +1,9 @@
 #pragma once
 
 // A window wired to virtual time: two manual timers, a fixed run of seeds,
-// a click that takes its 10 ms of virtual time, and the comma as decimal
-// separator.
+// a click that takes its 10 ms of virtual time, the comma as decimal
+// separator (or, given an empty one, the user's locale's), and the errors
+// that handlers report collected in `erreurs`.
 #include "chart.h"
 #include "form1.h"
 #include "label.h"
@@ -13,6 +14,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStringList>
 
 #include <memory>
 
@@ -36,9 +38,10 @@ struct Lecon {
     ManualTimer* timer2 = nullptr;
     SonVirtuel* son = nullptr;
     std::uint32_t seed = 1;
+    QStringList erreurs;
     std::unique_ptr<TForm1> form;
 
-    explicit Lecon(std::function<bool(QPrinter&)> printdial = {})
+    explicit Lecon(std::function<bool(QPrinter&)> printdial = {}, QString separateur = QStringLiteral(","))
     {
         Environnement env;
         auto t1 = std::make_unique<ManualTimer>(clock);
@@ -51,7 +54,8 @@ struct Lecon {
         env.timer2 = std::move(t2);
         env.son = std::move(s);
         env.seed = [this] { return seed++ * 2654435761u; };
-        env.separateur = QStringLiteral(",");
+        env.separateur = std::move(separateur);
+        env.erreur = [this](const QString& message) { erreurs << message; };
         env.printdial = std::move(printdial);
         form = std::make_unique<TForm1>(std::move(env));
     }

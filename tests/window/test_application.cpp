@@ -1,10 +1,12 @@
 // The application shell: the error box, the web link, start-up.
 #include "application.h"
+#include "environnementreel.h"
 #include "form1.h"
 #include "lienweb.h"
 #include "statistiques.h"
 
 #include <QDesktopServices>
+#include <QLabel>
 #include <functional>
 #include <QMessageBox>
 #include <QPushButton>
@@ -27,6 +29,7 @@ private slots:
     void fullStopRule();
     void handlerErrorShowsTheBoxAndTheProgramGoesOn();
     void noSecondBoxWhileOneIsOpen();
+    void calculWithNoCountByRealClicks();
     void webAddress_data();
     void webAddress();
     void logoClickOpensThePage();
@@ -124,23 +127,55 @@ void TestApplication::noSecondBoxWhileOneIsOpen()
         maxOpen = std::max(maxOpen, open);
         shown << box->text();
         box->button(QMessageBox::Ok)->click();
-        if (shown.size() < 2)
+        if (shown.size() < 3)
             QTimer::singleShot(5, answer);
     };
     QTimer::singleShot(0, [&] {
-        // Two errors raised while the first box is open: the first of them
-        // waits for it, the repeat is dropped.
+        // Errors raised while the first box is open wait for it, each
+        // distinct one in turn; repeats are merged.
         QTimer::singleShot(0, [] { throw std::runtime_error("seconde"); });
         QTimer::singleShot(1, [] { throw std::runtime_error("seconde"); });
+        QTimer::singleShot(2, [] { throw std::runtime_error("troisieme"); });
+        QTimer::singleShot(3, [] { throw std::runtime_error("premiere"); });
         QTimer::singleShot(30, answer);
         throw std::runtime_error("premiere");
     });
-    QTRY_COMPARE(shown.size(), 2);
+    QTRY_COMPARE(shown.size(), 3);
     QTRY_VERIFY(!QApplication::activeModalWidget());
-    QCOMPARE(shown, (QStringList{QStringLiteral("premiere."), QStringLiteral("seconde.")}));
+    QCOMPARE(shown, (QStringList{QStringLiteral("premiere."), QStringLiteral("seconde."),
+                                 QStringLiteral("troisieme.")}));
     QCOMPARE(maxOpen, 1);
     QTest::qWait(50);
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+// The error is caught where the handler starts, not in Qt's frames: the
+// button's release completes, the box reports the error, and the program
+// goes on (under the sanitizers, nothing leaks).
+void TestApplication::calculWithNoCountByRealClicks()
+{
+    TForm1 form(environnementReel());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* comcalc = form.findChild<QPushButton*>(QStringLiteral("comcalc"));
+    auto* label4 = form.findChild<QLabel*>(QStringLiteral("Label4"));
+    auto* moyshape = form.findChild<QWidget*>(QStringLiteral("moyshape"));
+    BoxReader box;
+    for (int k = 1; k <= 3; ++k) {
+        box.arm();
+        QTest::mouseClick(comcalc, Qt::LeftButton);
+        QTRY_COMPARE(box.seen, k);
+        QCOMPARE(box.text, QStringLiteral("Opération en virgule flottante incorrecte."));
+        QCOMPARE(box.title, QStringLiteral("Radioactivité"));
+        QVERIFY(!comcalc->isDown());
+        QCOMPARE(label4->text(), QStringLiteral("Becquerels"));
+        QVERIFY(!moyshape->isVisibleTo(&form));
+    }
+    // Still working: a count starts.
+    auto* comone = form.findChild<QPushButton*>(QStringLiteral("comone"));
+    QTest::mouseClick(comone, Qt::LeftButton);
+    QVERIFY(!comone->isEnabled());
+    QCOMPARE(form.findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("1 mesures"));
 }
 
 void TestApplication::webAddress_data()

@@ -5,6 +5,7 @@
 #include "statistiques.h"
 #include "timer.h"
 
+#include <QLocale>
 #include <QtTest>
 
 class TestLecon : public QObject {
@@ -24,6 +25,7 @@ private slots:
     void soundCheckedDuringACount();
     void clsEcartsHidesTheMarkers();
     void timerFailureLeavesTheButton();
+    void activityInTheUsersLocale();
 };
 
 namespace {
@@ -295,6 +297,33 @@ void TestLecon::timerFailureLeavesTheButton()
     QVERIFY(enabled(l, "comone"));
     QCOMPARE(l.texte("Label2"), QStringLiteral("0"));
     QCOMPARE(l.compteur().nbmesures(), 1);
+}
+
+// Run under C and under a French locale (ctest's test_lecon_fr): the
+// C library's numeric locale, which the application takes from the
+// environment, must not reach the figures.
+void TestLecon::activityInTheUsersLocale()
+{
+    if (qEnvironmentVariable("LC_ALL").startsWith(QLatin1String("fr_FR")))
+        QCOMPARE(QLocale().decimalPoint(), QStringLiteral(","));
+    Lecon l({}, QString());
+    l.barre("durcompt")->setValue(3);
+    long somme = 0;
+    for (int k = 0; k < 3; ++k) {
+        QTest::mouseClick(l.bouton("comone"), Qt::LeftButton);
+        l.finirComptage();
+        somme += l.compteur().nbdesint();
+    }
+    QVERIFY(somme > 0);
+    QTest::mouseClick(l.bouton("comcalc"), Qt::LeftButton);
+    QVERIFY(l.erreurs.isEmpty());
+    // Activity in tenths of Bq: somme / 3 counts / 3 s, rounded; never a
+    // tie, being a whole number of ninths.
+    const long dixiemes = (somme * 10 * 2 + 9) / 18;
+    const QString attendu = (dixiemes >= 10 ? QString::number(dixiemes / 10) : QString()) +
+                            QLocale().decimalPoint() + QString::number(dixiemes % 10) + QStringLiteral(" Bq");
+    QCOMPARE(l.texte("Label4"), attendu);
+    QCOMPARE(l.texte("Label2"), QStringLiteral("3 mesures"));
 }
 
 QTEST_MAIN(TestLecon)
