@@ -16,13 +16,16 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLocale>
-#include <QMoveEvent>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -239,9 +242,20 @@ void TForm1::centre()
     if (!ecran)
         return;
     const QRect bureau = ecran->availableGeometry();
-    const QSize cadre = frameGeometry().size();
-    // move() places the frame of a top-level window.
-    move(bureau.left() + (bureau.width() - cadre.width()) / 2, bureau.top() + (bureau.height() - cadre.height()) / 2);
+    QWindow* fenetre = windowHandle();
+    const QMargins bords = fenetre ? fenetre->frameMargins() : QMargins();
+    const QSize cadre = size().grownBy(bords);
+    // The frame is centred; on a screen smaller than the window, its title
+    // bar and top-left corner stay reachable.
+    const QPoint coin(std::max(bureau.left(), bureau.left() + (bureau.width() - cadre.width()) / 2),
+                      std::max(bureau.top(), bureau.top() + (bureau.height() - cadre.height()) / 2));
+    // move() places the frame as far as the widget knows it; under X11 it
+    // learns of the window manager's frame late, when only the platform
+    // window knows it.
+    if (!bords.isNull() && frameGeometry().size() == size())
+        fenetre->setFramePosition(coin);
+    else
+        move(coin);
 }
 
 void TForm1::showEvent(QShowEvent* e)
@@ -252,19 +266,29 @@ void TForm1::showEvent(QShowEvent* e)
         // The focus ring shows from the start, not only after the first Tab.
         setAttribute(Qt::WA_KeyboardFocusChange);
         centre();
-        m_attenteCadre = true;
+        attendsCadre();
     }
 }
 
-void TForm1::moveEvent(QMoveEvent* e)
+void TForm1::attendsCadre()
 {
-    QWidget::moveEvent(e);
     // Under X11 the frame's size is known only once the window manager has
-    // placed the window: centre again then, once.
-    if (m_attenteCadre && frameGeometry().size() != size()) {
-        m_attenteCadre = false;
-        centre();
-    }
+    // framed the window, which no event reliably announces: look for it for
+    // a moment after the first show, and centre the frame again once.
+    m_attenteCadre = 50;
+    auto* t = new QTimer(this);
+    t->setInterval(20);
+    connect(t, &QTimer::timeout, this, [this, t] {
+        if (windowHandle() && !windowHandle()->frameMargins().isNull()) {
+            centre();
+            m_attenteCadre = 0;
+        } else {
+            --m_attenteCadre;
+        }
+        if (m_attenteCadre <= 0)
+            t->deleteLater();
+    });
+    t->start();
 }
 
 template <class Handler> void TForm1::garde(Handler&& handler)

@@ -72,7 +72,6 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* e) override;
-    void moveEvent(QMoveEvent* e) override;
 
 private:
     void construit();
@@ -88,12 +87,13 @@ private:
     void active(QPushButton* b);
     void dessineLogo();
     void centre();
+    void attendsCadre();
 
     Environnement m_env;
     std::unique_ptr<TCompteur> m_compteur;
     std::unique_ptr<QPrinter> m_printer;
     bool m_premierAffichage = true;
-    bool m_attenteCadre = false;
+    int m_attenteCadre = 0; // polls left before the frame is known
     QPushButton* m_focusRendu = nullptr;
 
     // Controls, by their names in the window.

@@ -2,14 +2,195 @@
 
 #include "chart.h"
 
+#include <QByteArrayView>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QRandomGenerator>
 
+#include <cups/cups.h>
+
+#include <cstdio>
+#include <cstring>
+#include <optional>
 #include <stdexcept>
+#include <unistd.h>
+
+namespace {
+
+std::runtime_error error(const QString& message)
+{
+    return std::runtime_error(message.toStdString());
+}
+
+QString quoted(const QString& name)
+{
+    return QStringLiteral("«\u00A0") + name + QStringLiteral("\u00A0»");
+}
+
+// True when `pdf` is whole. Qt writes each offset from the bytes it meant to
+// write, not from what reached the disk: a lost write anywhere cuts the tail
+// or moves an object away from where the cross-reference table points.
+bool completePdf(QByteArrayView pdf)
+{
+    const qsizetype start = pdf.lastIndexOf(QByteArrayView("startxref"));
+    if (start < 0)
+        return false;
+    const QList<QByteArray> tail = pdf.sliced(start + 9).toByteArray().simplified().split(' ');
+    bool ok = false;
+    const qsizetype xref = tail.size() == 2 && tail[1] == "%%EOF" ? tail[0].toLongLong(&ok) : -1;
+    if (!ok || xref < 0 || xref >= start || !pdf.sliced(xref).startsWith(QByteArrayView("xref")))
+        return false;
+    qsizetype pos = xref + 4;
+    auto skipSpace = [&] {
+        while (pos < start && (pdf[pos] == ' ' || pdf[pos] == '\r' || pdf[pos] == '\n'))
+            ++pos;
+    };
+    // Subsections: "first count", then count entries of 20 bytes each.
+    for (skipSpace(); !pdf.sliced(pos).startsWith(QByteArrayView("trailer")); skipSpace()) {
+        const qsizetype eol = pdf.indexOf('\n', pos);
+        if (eol < 0 || eol >= start)
+            return false;
+        const QList<QByteArray> head = pdf.sliced(pos, eol - pos).toByteArray().simplified().split(' ');
+        bool okFirst = false, okCount = false;
+        const qint64 first = head.size() == 2 ? head[0].toLongLong(&okFirst) : 0;
+        const qint64 count = head.size() == 2 ? head[1].toLongLong(&okCount) : 0;
+        if (!okFirst || !okCount || count < 0 || count > (start - eol) / 20)
+            return false;
+        pos = eol + 1;
+        for (qint64 i = 0; i < count; ++i, pos += 20) {
+            const QByteArrayView entry = pdf.sliced(pos, 20);
+            if (entry[17] != 'n')
+                continue;
+            const qint64 offset = entry.first(10).toByteArray().toLongLong(&ok);
+            const QByteArray object = QByteArray::number(first + i) + ' ' +
+                                      QByteArray::number(entry.sliced(11, 5).toByteArray().toInt()) + " obj";
+            if (!ok || offset < 0 || offset >= xref || !pdf.sliced(offset).startsWith(object))
+                return false;
+        }
+    }
+    return true;
+}
+
+// An empty file of a fresh name in `folder`, created with the usual
+// permissions; empty when the folder refuses it.
+QString createFresh(const QString& folder, const QString& base)
+{
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const QString name = QStringLiteral("%1/.%2.%3")
+                                 .arg(folder, base)
+                                 .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
+        QFile file(name);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return name;
+        if (!file.exists())
+            break;
+    }
+    return {};
+}
+
+// Qt's PDF engine ignores write errors: a full disk leaves a truncated file
+// and no error. The printer writes to a temporary file instead, which is
+// checked, then renamed over the target (or copied into it when the target
+// is a device). Until commit() succeeds the target is left alone.
+class StagedFile {
+public:
+    explicit StagedFile(QPrinter& printer) : m_printer(printer), m_target(printer.outputFileName())
+    {
+        const QFileInfo target(m_target);
+        m_real = target.exists() ? target.canonicalFilePath() : target.absoluteFilePath();
+        m_replace = !target.exists() || target.isFile();
+        // Beside the target, so that the rename stays on its file system.
+        const QString folder = m_replace ? QFileInfo(m_real).absolutePath() : QDir::tempPath();
+        m_temp = createFresh(folder, QFileInfo(m_real).fileName());
+        if (m_temp.isEmpty())
+            throw error(QStringLiteral("Le fichier %1 n'a pas pu être créé").arg(quoted(m_target)));
+        if (m_replace && target.exists())
+            QFile::setPermissions(m_temp, QFile::permissions(m_real));
+        m_printer.setOutputFileName(m_temp);
+    }
+
+    ~StagedFile()
+    {
+        m_printer.setOutputFileName(m_target);
+        if (!m_temp.isEmpty())
+            QFile::remove(m_temp);
+    }
+
+    StagedFile(const StagedFile&) = delete;
+    StagedFile& operator=(const StagedFile&) = delete;
+
+    void commit()
+    {
+        QFile written(m_temp);
+        const QByteArray pdf = written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray();
+        if (!completePdf(pdf) || ::fsync(written.handle()) != 0)
+            throw incomplete();
+        written.close();
+        if (m_replace) {
+            if (std::rename(QFile::encodeName(m_temp).constData(), QFile::encodeName(m_real).constData()) != 0)
+                throw error(QStringLiteral("Le fichier %1 n'a pas pu être remplacé").arg(quoted(m_target)));
+            m_temp.clear();
+            return;
+        }
+        QFile device(m_real);
+        if (!device.open(QIODevice::WriteOnly) || device.write(pdf) != pdf.size() || !device.flush())
+            throw incomplete();
+    }
+
+private:
+    std::runtime_error incomplete() const
+    {
+        return error(
+            QStringLiteral("L'écriture du fichier %1 a échoué : le disque est peut-être plein").arg(quoted(m_target)));
+    }
+
+    QPrinter& m_printer;
+    QString m_target; // as the printer was given it
+    QString m_real;   // the file it designates, links resolved
+    QString m_temp;
+    bool m_replace = true;
+};
+
+// A job sent to a stopped or rejecting CUPS queue is lost without a word
+// from Qt: say so before sending anything.
+void checkQueue(const QString& name)
+{
+    const QPrinterInfo info = QPrinterInfo::printerInfo(name);
+    if (name.isEmpty() || info.isNull())
+        throw error(QStringLiteral("L'imprimante %1 est introuvable").arg(quoted(name)));
+    // Qt reports a stopped queue as in error.
+    if (info.state() == QPrinter::Error)
+        throw error(QStringLiteral("L'imprimante %1 est arrêtée").arg(quoted(name)));
+    // QPrinterInfo reports a queue that rejects jobs as idle: ask CUPS.
+    const QByteArray queue = name.section(QLatin1Char('/'), 0, 0).toLocal8Bit();
+    const QByteArray instance = name.section(QLatin1Char('/'), 1).toLocal8Bit();
+    cups_dest_t* dest =
+        cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(), instance.isEmpty() ? nullptr : instance.constData());
+    if (!dest)
+        throw error(QStringLiteral("L'imprimante %1 est introuvable").arg(quoted(name)));
+    const char* accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
+    const bool rejects = accepting && std::strcmp(accepting, "false") == 0;
+    cupsFreeDests(1, dest);
+    if (rejects)
+        throw error(QStringLiteral("L'imprimante %1 refuse les travaux").arg(quoted(name)));
+}
+
+} // namespace
 
 void imprimeGraphique(const TChart& chart, QPrinter& printer, const QRect& rect)
 {
     printer.setDocName(chart.objectName());
+    std::optional<StagedFile> staged;
+    const bool queue = printer.outputFileName().isEmpty() && printer.outputFormat() == QPrinter::NativeFormat;
+    if (queue)
+        checkQueue(printer.printerName());
+    else if (!printer.outputFileName().isEmpty())
+        staged.emplace(printer);
+
     QPainter p;
     if (!p.begin(&printer))
         throw std::runtime_error("L'impression n'a pas pu commencer");
@@ -29,4 +210,11 @@ void imprimeGraphique(const TChart& chart, QPrinter& printer, const QRect& rect)
     }
     if (!p.end())
         throw std::runtime_error("L'impression n'a pas pu se terminer");
+    // Qt hands the job to CUPS last thing in end() and drops the answer; the
+    // thread's last CUPS status is that answer.
+    if (queue && cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
+        throw error(QStringLiteral("Le serveur d'impression a refusé le travail pour l'imprimante %1")
+                        .arg(quoted(printer.printerName())));
+    if (staged)
+        staged->commit();
 }

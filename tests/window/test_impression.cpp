@@ -1,25 +1,46 @@
-// Printing the chart to a PDF file, read back with poppler's tools.
+// Printing the chart to a PDF file, read back with poppler's tools, and to
+// the queues of a CUPS server of the test's own.
 #include "impression.h"
 #include "lecon.h"
+#include "privatecups.h"
 
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/mount.h>
+
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
 class TestImpression : public QObject {
     Q_OBJECT
+public:
+    TestImpression();
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void printsTheTitleAndTheScaledChart();
+    void orientation_data();
+    void orientation();
     void printBeforeAnyCountUsesTheStartUpTexts();
     void cancelChangesNothing();
     void failureToBeginIsReportedAndTheTitleStays();
+    void fullDiskIsReportedAndLeavesNoPartialFile_data();
+    void fullDiskIsReportedAndLeavesNoPartialFile();
+    void queueThatCannotPrintIsReported_data();
+    void queueThatCannotPrintIsReported();
 
 private:
     QString run(const QString& program, const QStringList& args);
+    QString startCups();
     QTemporaryDir m_dir;
+    QTemporaryDir m_cupsDir;
+    PrivateCups m_cups{m_cupsDir.path()};
+    QString m_noCups; // why the CUPS server could not start
 };
 
 namespace {
@@ -33,13 +54,63 @@ std::function<bool(QPrinter&)> versPdf(const QString& file, int* shown = nullptr
         return true;
     };
 }
+
+QString quoted(const QString& name)
+{
+    return QStringLiteral("«\u00A0") + name + QStringLiteral("\u00A0»");
+}
+
+// Clicks "Impression" as a user does; the errors it reported.
+QStringList clickPrint(Lecon& l)
+{
+    QTest::mouseClick(l.bouton("comprint"), Qt::LeftButton);
+    return std::exchange(l.erreurs, {});
+}
+
+QStringList filesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
 } // namespace
+
+// libcups reads CUPS_SERVER once: it points at the private server before
+// any print device exists, so that the machine's own queues never interfere.
+TestImpression::TestImpression()
+{
+    qputenv("CUPS_SERVER", QFile::encodeName(m_cups.socket()));
+}
 
 void TestImpression::initTestCase()
 {
     QVERIFY(m_dir.isValid());
+    QVERIFY(m_cupsDir.isValid());
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         QFAIL("poppler-utils is missing: scripts/test installs it");
+    m_noCups = startCups();
+}
+
+void TestImpression::cleanupTestCase()
+{
+    m_cups.stop();
+}
+
+// Two queues printing into nothing: "salle", and "fermee", which looks
+// ready but is full.
+QString TestImpression::startCups()
+{
+    if (const QString why = m_cups.start(); !why.isEmpty())
+        return why;
+    for (const char* queue : {"salle", "fermee"})
+        m_cups.run(QStringLiteral("lpadmin"),
+                   {QStringLiteral("-p"), QLatin1String(queue), QStringLiteral("-E"), QStringLiteral("-v"),
+                    QStringLiteral("file:/dev/null")});
+    // A job held on "fermee" fills it: the server takes one job per queue.
+    m_cups.run(QStringLiteral("lp"), {QStringLiteral("-d"), QStringLiteral("fermee"), QStringLiteral("-H"),
+                                      QStringLiteral("indefinite"), m_cupsDir.filePath(QStringLiteral("etc/cupsd.conf"))});
+    const QByteArray queues = m_cups.run(QStringLiteral("lpstat"), {QStringLiteral("-a")});
+    if (!queues.contains("salle accepting") || !queues.contains("fermee accepting"))
+        return QStringLiteral("the queues could not be made: ") + QString::fromUtf8(queues) + m_cups.log();
+    return {};
 }
 
 QString TestImpression::run(const QString& program, const QStringList& args)
@@ -64,6 +135,10 @@ void TestImpression::printsTheTitleAndTheScaledChart()
     l.bouton("comcalc")->click(); // markers shown on screen, never printed
     l.bouton("comprint")->click();
     QCOMPARE(dialogs, 1);
+    // Written beside the target, renamed over it: nothing else is left, and
+    // the dialog offers the same file next time.
+    QCOMPARE(filesIn(m_dir.path()), QStringList{QStringLiteral("lecon.pdf")});
+    QCOMPARE(l.form->printer().outputFileName(), pdf);
     const QString line = QStringLiteral("Comptage de désintégrations: 12 mesures de 2 s chacune");
     QCOMPARE(l.pic()->title(), QStringList{line});
 
@@ -117,6 +192,40 @@ void TestImpression::printsTheTitleAndTheScaledChart()
     QCOMPARE(QColor(page.pixel(int(ox + 3), int(oy + 3))), QColor(Qt::white));
 }
 
+void TestImpression::orientation_data()
+{
+    QTest::addColumn<bool>("portrait"); // what the user picks in the dialog
+    QTest::newRow("as the dialog opens") << false;
+    QTest::newRow("portrait chosen") << true;
+}
+
+// The chart is wide: the dialog opens on landscape, and a portrait choice is
+// printed portrait and offered again next time.
+void TestImpression::orientation()
+{
+    QFETCH(bool, portrait);
+    const QString pdf = m_dir.filePath(portrait ? QStringLiteral("portrait.pdf") : QStringLiteral("paysage.pdf"));
+    QList<QPageLayout::Orientation> offered;
+    Lecon l([&](QPrinter& p) {
+        offered << p.pageLayout().orientation();
+        if (portrait)
+            p.setPageOrientation(QPageLayout::Portrait);
+        return versPdf(pdf)(p);
+    });
+    l.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(l.form.get()));
+    for (int i = 0; i < 2; ++i)
+        QCOMPARE(clickPrint(l), QStringList());
+    const auto chosen = portrait ? QPageLayout::Portrait : QPageLayout::Landscape;
+    QCOMPARE(offered, (QList<QPageLayout::Orientation>{QPageLayout::Landscape, chosen}));
+
+    const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+    const auto size = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts")).match(info);
+    QVERIFY2(size.hasMatch(), qPrintable(info));
+    const double width = size.captured(1).toDouble(), height = size.captured(2).toDouble();
+    QCOMPARE(width < height, portrait);
+}
+
 void TestImpression::printBeforeAnyCountUsesTheStartUpTexts()
 {
     const QString pdf = m_dir.filePath(QStringLiteral("vide.pdf"));
@@ -150,9 +259,136 @@ void TestImpression::failureToBeginIsReportedAndTheTitleStays()
         l.form->comprintClick();
         QFAIL("no error");
     } catch (const std::runtime_error& e) {
-        QVERIFY(!QString::fromUtf8(e.what()).isEmpty());
+        QCOMPARE(QString::fromUtf8(e.what()),
+                 QStringLiteral("Le fichier %1 n'a pas pu être créé").arg(quoted(QStringLiteral("/nonexistent-dir/x/out.pdf"))));
     }
     QCOMPARE(l.pic()->title(), QStringList{QStringLiteral("Comptage de désintégrations: 0 de 2 s chacune")});
+}
+
+void TestImpression::fullDiskIsReportedAndLeavesNoPartialFile_data()
+{
+    QTest::addColumn<bool>("device"); // the target is /dev/full, else a file on a small tmpfs
+    QTest::newRow("file on a full tmpfs") << false;
+    QTest::newRow("/dev/full") << true;
+}
+
+// Qt's PDF engine drops write errors: without a check a truncated PDF would
+// replace the file and the print would look done.
+void TestImpression::fullDiskIsReportedAndLeavesNoPartialFile()
+{
+    QFETCH(bool, device);
+    QTemporaryDir mountPoint;
+    QVERIFY(mountPoint.isValid());
+    bool mounted = false;
+    const auto unmount = qScopeGuard([&] {
+        if (mounted)
+            ::umount2(QFile::encodeName(mountPoint.path()).constData(), MNT_DETACH);
+    });
+    QString target;
+    const QByteArray before = "ancien";
+    if (device) {
+        target = QStringLiteral("/dev/full");
+        if (!QFileInfo(target).exists() || QFileInfo(target).isFile())
+            QSKIP("no /dev/full here");
+    } else {
+        // Two pages: the old file takes one, the chart's PDF needs more than the other.
+        if (::mount("tmpfs", QFile::encodeName(mountPoint.path()).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
+                    "size=8k") != 0)
+            QSKIP(qPrintable(QStringLiteral("cannot mount a tmpfs here: ") + QString::fromLocal8Bit(std::strerror(errno))));
+        mounted = true;
+        target = mountPoint.filePath(QStringLiteral("lecon.pdf"));
+        QFile old(target);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write(before) == before.size());
+    }
+    // A device is written from a checked copy in the temporary folder: a
+    // folder of the test's own shows what is left there.
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    const QByteArray oldTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temp.path()));
+    const auto restoreTemp = qScopeGuard([&] {
+        if (oldTemp.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", oldTemp);
+    });
+
+    Lecon l(versPdf(target));
+    l.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(l.form.get()));
+    QCOMPARE(clickPrint(l),
+             QStringList{QStringLiteral("L'écriture du fichier %1 a échoué : le disque est peut-être plein")
+                             .arg(quoted(target))});
+    QCOMPARE(l.pic()->title(), QStringList{QStringLiteral("Comptage de désintégrations: 0 de 2 s chacune")});
+    QCOMPARE(l.form->printer().outputFileName(), target);
+    if (device) {
+        QVERIFY(!QFileInfo(target).isFile());
+        QCOMPARE(filesIn(temp.path()), QStringList());
+    } else {
+        QCOMPARE(filesIn(mountPoint.path()), QStringList{QStringLiteral("lecon.pdf")});
+        QFile old(target);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), before);
+    }
+}
+
+void TestImpression::queueThatCannotPrintIsReported_data()
+{
+    QTest::addColumn<QString>("queue");
+    QTest::addColumn<QString>("change"); // done to the server once the dialog is closed
+    QTest::addColumn<QString>("error");  // the box's text; none when the job is received
+    QTest::newRow("ready") << "salle" << QString() << QString();
+    QTest::newRow("stopped") << "salle"
+                             << "cupsdisable" << QStringLiteral("L'imprimante %1 est arrêtée").arg(quoted("salle"));
+    QTest::newRow("rejecting jobs") << "salle"
+                                    << "cupsreject"
+                                    << QStringLiteral("L'imprimante %1 refuse les travaux").arg(quoted("salle"));
+    QTest::newRow("queue full") << "fermee" << QString()
+                                   << QStringLiteral("Le serveur d'impression a refusé le travail pour l'imprimante %1")
+                                          .arg(quoted("fermee"));
+    QTest::newRow("server gone") << "salle"
+                                 << "stop" << QStringLiteral("L'imprimante %1 est introuvable").arg(quoted("salle"));
+}
+
+void TestImpression::queueThatCannotPrintIsReported()
+{
+    QFETCH(QString, queue);
+    QFETCH(QString, change);
+    QFETCH(QString, error);
+    if (m_noCups.isEmpty() && !m_cups.running())
+        m_noCups = startCups();
+    if (!m_noCups.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("no private CUPS server: ") + m_noCups));
+    m_cups.run(QStringLiteral("cupsenable"), {QStringLiteral("salle")});
+    m_cups.run(QStringLiteral("cupsaccept"), {QStringLiteral("salle")});
+    const int received = m_cups.documents().size();
+
+    int dialogs = 0;
+    Lecon l([&](QPrinter& p) {
+        ++dialogs;
+        p.setOutputFileName(QString());
+        p.setPrinterName(queue);
+        if (change == QLatin1String("stop"))
+            m_cups.stop();
+        else if (!change.isEmpty())
+            m_cups.run(change, {queue});
+        return true;
+    });
+    l.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(l.form.get()));
+    const QStringList errors = clickPrint(l);
+    QVERIFY2(errors == (error.isEmpty() ? QStringList() : QStringList{error}),
+             qPrintable(errors.join(QLatin1Char('\n')) + QStringLiteral("\nServer log:\n") + m_cups.log()));
+
+    QCOMPARE(dialogs, 1);
+    QCOMPARE(l.form->printer().printerName(), queue);
+    QCOMPARE(l.pic()->title(), QStringList{QStringLiteral("Comptage de désintégrations: 0 de 2 s chacune")});
+    const QStringList documents = m_cups.documents();
+    QCOMPARE(documents.size(), received + (error.isEmpty() ? 1 : 0));
+    if (error.isEmpty()) {
+        const QString text = run(QStringLiteral("pdftotext"), {documents.last(), QStringLiteral("-")});
+        QVERIFY2(text.simplified().contains(l.pic()->title().constFirst()), qPrintable(text));
+    }
 }
 
 QTEST_MAIN(TestImpression)

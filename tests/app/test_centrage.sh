@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Under a real window manager, on a private Xvfb: the window's frame opens
+# centred on a large screen, and on a screen smaller than the window its
+# title bar and top-left corner stay on the screen.
+#   test_centrage.sh PROGRAM
+set -u
+prog="$1"
+tmp="$(mktemp -d)"
+pids=()
+fin() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null; wait "$p" 2>/dev/null; done; rm -rf "$tmp"; }
+trap fin EXIT
+echecs=0
+
+# frame LEFT TOP RIGHT BOTTOM of the program's window, from the client's
+# position and the window manager's frame extents.
+cadre() {
+    local id x y w h l r t b
+    id="$(xwininfo -root -tree 2>/dev/null | grep '"Compteur Geiger-Muller"' | head -1 | awk '{print $1}')"
+    [ -n "$id" ] || return 1
+    x="$(xwininfo -id "$id" | awk '/Absolute upper-left X/ {print $4}')"
+    y="$(xwininfo -id "$id" | awk '/Absolute upper-left Y/ {print $4}')"
+    w="$(xwininfo -id "$id" | awk '/Width:/ {print $2}')"
+    h="$(xwininfo -id "$id" | awk '/Height:/ {print $2}')"
+    read -r l r t b < <(xprop -id "$id" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    [ -n "${b:-}" ] || return 1
+    echo "$((x - l)) $((y - t)) $((x + w + r)) $((y + h + b))"
+}
+
+ecran() { # WIDTH HEIGHT: starts Xvfb and the window manager, then the program
+    local w="$1" h="$2"
+    exec 3>"$tmp/display"
+    Xvfb -displayfd 3 -screen 0 "${w}x${h}x24" -nolisten tcp >/dev/null 2>&1 &
+    pids+=($!)
+    exec 3>&-
+    for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
+    export DISPLAY=":$(cat "$tmp/display")"
+    : >"$tmp/display"
+    openbox >/dev/null 2>&1 &
+    pids+=($!)
+    # The window manager announces itself a little before it manages new
+    # windows: a window mapped in between would stay unframed.
+    for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+    sleep 1
+    QT_QPA_PLATFORM=xcb "$prog" >"$tmp/log" 2>&1 &
+    pids+=($!)
+}
+
+arrete() {
+    for p in "${pids[@]}"; do kill "$p" 2>/dev/null; wait "$p" 2>/dev/null; done
+    pids=()
+}
+
+# Waits until the frame has stayed in one place for half a second.
+cadre_stable() {
+    local avant="" maintenant k
+    for k in $(seq 100); do
+        maintenant="$(cadre)" || { sleep 0.1; continue; }
+        [ "$maintenant" = "$avant" ] && [ "$k" -gt 5 ] && { echo "$maintenant"; return 0; }
+        avant="$maintenant"
+        sleep 0.5
+    done
+    return 1
+}
+
+verifie() { # name, condition, frame
+    if eval "$2"; then echo "ok   $1 ($3)"; else echo "FAIL $1 ($3)"; echecs=$((echecs + 1)); fi
+}
+
+ecran 1280 1024
+if c="$(cadre_stable)"; then
+    read -r l t r b <<<"$c"
+    # Centred: the margins on either side differ by at most one pixel.
+    verifie "1280x1024 centred" '[ $(( (l - (1280 - r)) ** 2 <= 1 && (t - (1024 - b)) ** 2 <= 1 )) -eq 1 ]' "$c"
+else
+    echo "FAIL 1280x1024: no window"; cat "$tmp/log"; echecs=$((echecs + 1))
+fi
+arrete
+
+ecran 640 480
+if c="$(cadre_stable)"; then
+    read -r l t r b <<<"$c"
+    verifie "640x480 title bar on screen" '[ "$l" -ge 0 ] && [ "$t" -ge 0 ] && [ "$l" -lt 10 ] && [ "$t" -lt 10 ]' "$c"
+else
+    echo "FAIL 640x480: no window"; cat "$tmp/log"; echecs=$((echecs + 1))
+fi
+arrete
+[ "$echecs" -eq 0 ]
