@@ -3,9 +3,24 @@
 #include "application.h"
 #include "qttimer.h"
 
+#include <chrono>
+#include <cstdint>
+
+namespace {
+
+// Low 32 bits of the high-resolution monotonic clock, in nanoseconds.
+std::uint32_t horlogeHauteResolution()
+{
+    const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
+    return static_cast<std::uint32_t>(ticks);
+}
+
+} // namespace
+
 Environnement environnementReel()
 {
     Environnement env;
+    env.seed = horlogeHauteResolution;
     auto* t1 = new QtTimer;
     t1->setObjectName(QStringLiteral("Timer1"));
     auto* t2 = new QtTimer;

@@ -72,7 +72,7 @@ int main(int argc, char** argv)
     for (std::size_t i = 0; i < counts.size(); ++i) {
         std::sort(ms[i].begin(), ms[i].end());
         med[i] = ms[i][ms[i].size() / 2];
-        std::printf("%10d | %5zu | %14.3f | %14.1f | %12ld\n", counts[i], charts[i]->series().colonnes().size(),
+        std::printf("%10d | %5zu | %14.3f | %14.1f | %12ld\n", counts[i], charts[i]->series().columns().size(),
                     med[i], addNs[i], kib[i]);
     }
     std::printf("paint(10^6) / paint(10^2) = %.3f (goal <= 1.2)\n", med[2] / med[0]);

@@ -2,16 +2,9 @@
 
 #include "timer.h"
 
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
-
-std::uint32_t horlogeHauteResolution()
-{
-    const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
-    return static_cast<std::uint32_t>(ticks);
-}
 
 TCompteur::TCompteur(Timer& evenement, Timer& periode, SeedClock seed)
     : m_evenement(evenement), m_periode(periode), m_seed(std::move(seed))

@@ -13,14 +13,10 @@ using Histogramme = std::array<std::int32_t, kCellules>;
 // Source of the 32-bit seed taken at the start of every count.
 using SeedClock = std::function<std::uint32_t()>;
 
-// Low 32 bits of the high-resolution monotonic clock, in nanoseconds.
-std::uint32_t horlogeHauteResolution();
-
 // The simulated Geiger-Muller counter. It arms two timers that its owner
 // supplies and wires: on each tick of `evenement` the owner calls
 // desintegration(), on the tick of `periode` it calls fincomptage().
-// Everything runs on one thread; nothing here blocks or reads a clock except
-// through `seed`.
+// Everything runs on one thread; nothing here blocks or reads a clock.
 class TCompteur {
 public:
     // What fincomptage() hands back: the cell recorded and its new value.
@@ -29,7 +25,9 @@ public:
         std::int32_t frequence = 0;
     };
 
-    TCompteur(Timer& evenement, Timer& periode, SeedClock seed = horlogeHauteResolution);
+    // `seed` is read at the start of every count; the owner chooses the
+    // clock (the program: a high-resolution one; tests: a fixed sequence).
+    TCompteur(Timer& evenement, Timer& periode, SeedClock seed);
 
     // Zeroes the histogram (the window does this once, at creation).
     void reset();
@@ -65,7 +63,6 @@ public:
     std::int32_t nbmesures() const noexcept { return m_nbmesures; }
     std::int32_t durms() const noexcept { return m_durms; }
     long double coeffactiv() const noexcept { return m_coeffactiv; }
-    std::uint32_t graine() const noexcept { return m_graine; }
 
 private:
     long double uniforme();

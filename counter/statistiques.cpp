@@ -14,8 +14,6 @@ TStatistiques calculs(const Histogramme& histo, std::int32_t durms)
     }
     if (total == 0)
         throw FloatingPointError(kMessageOperationInvalide);
-    if (durms <= 0)
-        throw FloatingPointError(kMessageDivisionParZero);
 
     // Each rounding to float below is where the figures shown are defined;
     // widening them differently changes the last digit of the activity.

@@ -22,12 +22,11 @@ public:
 };
 
 inline constexpr const char* kMessageOperationInvalide = "Opération en virgule flottante incorrecte";
-inline constexpr const char* kMessageDivisionParZero = "Division en virgule flottante par zéro";
 
 // Statistics of `histo` for the duration `durms` currently set. Sums are kept
 // in 64 bits, so any number of counts is exact. Throws FloatingPointError
-// with kMessageOperationInvalide when no count is recorded, and with
-// kMessageDivisionParZero when durms is not positive.
+// with kMessageOperationInvalide when no count is recorded. A recorded count
+// implies a duration has been set, so durms is then at least 1000.
 TStatistiques calculs(const Histogramme& histo, std::int32_t durms);
 
 // The activity as shown: becquerels rounded half away from zero to one

@@ -4,10 +4,10 @@
 
 void TBarSeries::addXY(double x, double y)
 {
-    Colonne& c = m_colonnes[x];
-    while (!c.visibles.empty() && c.visibles.back() <= y)
-        c.visibles.pop_back();
-    c.visibles.push_back(y);
+    Column& c = m_columns[x];
+    while (!c.visible.empty() && c.visible.back() <= y)
+        c.visible.pop_back();
+    c.visible.push_back(y);
     ++c.points;
     m_maxY = m_count == 0 ? y : std::max(m_maxY, y);
     ++m_count;
@@ -15,12 +15,12 @@ void TBarSeries::addXY(double x, double y)
 
 void TBarSeries::clear()
 {
-    m_colonnes.clear();
+    m_columns.clear();
     m_count = 0;
     m_maxY = 0;
 }
 
 double TBarSeries::maxX() const
 {
-    return m_colonnes.empty() ? 0 : m_colonnes.rbegin()->first;
+    return m_columns.empty() ? 0 : m_columns.rbegin()->first;
 }

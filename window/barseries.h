@@ -13,12 +13,12 @@
 // however many points are added, while count() still reports them all.
 class TBarSeries {
 public:
-    struct Colonne {
+    struct Column {
         // Heights still seen, earliest first, each lower than the one before;
         // back() is the last point's Y, the bar on top.
-        std::vector<double> visibles;
+        std::vector<double> visible;
         std::size_t points = 0; // points held at this X
-        double dernier() const { return visibles.back(); }
+        double top() const { return visible.back(); }
     };
 
     void addXY(double x, double y);
@@ -28,10 +28,10 @@ public:
     bool empty() const noexcept { return m_count == 0; }
     double maxX() const; // 0 when empty
     double maxY() const noexcept { return m_maxY; }
-    const std::map<double, Colonne>& colonnes() const noexcept { return m_colonnes; }
+    const std::map<double, Column>& columns() const noexcept { return m_columns; }
 
 private:
-    std::map<double, Colonne> m_colonnes;
+    std::map<double, Column> m_columns;
     std::size_t m_count = 0;
     double m_maxY = 0;
 };

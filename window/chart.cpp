@@ -19,7 +19,7 @@ constexpr int kDemiBarre = 2;      // a bar spans its pixel +- 2: 5 columns
 // A bar as a picture, top row first: the banded fill with its red outline
 // over the edge pixels. Bars of a height share one, so that a paint costs
 // one blit per bar, and the outline scales exactly when printed.
-const QImage& remplissage(int hauteur)
+const QImage& barFill(int hauteur)
 {
     static QHash<int, QImage> cache;
     auto it = cache.find(hauteur);
@@ -30,7 +30,7 @@ const QImage& remplissage(int hauteur)
     for (int k = 0; k < n; ++k) {
         const int r0 = k * hauteur / n;
         const int r1 = (k + 1) * hauteur / n;
-        const QRgb c = couleurBande(k, n).rgb();
+        const QRgb c = bandColour(k, n).rgb();
         for (int r = r0; r < r1; ++r)
             for (int x = 0; x < img.width(); ++x)
                 img.setPixel(x, hauteur - 1 - r, c);
@@ -56,12 +56,12 @@ void dessineBarre(QPainter& p, int px, int yHaut, int yBase)
         return;
     const int gauche = px - kDemiBarre;
     const int largeur = 2 * kDemiBarre + 1;
-    p.drawImage(QRect(gauche, yHaut, largeur, h), remplissage(h));
+    p.drawImage(QRect(gauche, yHaut, largeur, h), barFill(h));
 }
 
 } // namespace
 
-QColor couleurBande(int k, int n)
+QColor bandColour(int k, int n)
 {
     if (n <= 1)
         return kBase;
@@ -98,19 +98,19 @@ void TChart::addTitleLine(const QString& line)
     update();
 }
 
-TChart::Disposition TChart::disposition(QSize size) const
+TChart::PlotLayout TChart::plotLayout(QSize size) const
 {
-    Disposition d;
+    PlotLayout d;
     d.plot = QRect(QPoint(kGauche, kTitreHaut), QPoint(size.width() - kDroite, size.height() - kBas));
-    const int longueur = d.plot.right() - d.plot.left();
-    d.x = {d.plot.left(), d.plot.right(), 0, maximumX(m_series.maxX(), longueur)};
+    const int axisLength = d.plot.right() - d.plot.left();
+    d.x = {d.plot.left(), d.plot.right(), 0, maximumX(m_series.maxX(), axisLength)};
     d.y = {d.plot.bottom(), d.plot.top(), 0, m_series.maxY()};
     return d;
 }
 
 int TChart::pixelX(double value) const
 {
-    return valeurEnPixel(disposition(size()).x, value);
+    return valueToPixel(plotLayout(size()).x, value);
 }
 
 void TChart::paintEvent(QPaintEvent*)
@@ -124,7 +124,7 @@ void TChart::paint(QPainter& p, const QRect& target, bool panel) const
     p.save();
     p.translate(target.topLeft());
     const QSize size = target.size();
-    const Disposition d = disposition(size);
+    const PlotLayout d = plotLayout(size);
     const QRect all(QPoint(0, 0), size);
 
     if (panel) {
@@ -147,19 +147,19 @@ void TChart::paint(QPainter& p, const QRect& target, bool panel) const
     p.setFont(font());
     const QFontMetrics fm(font());
     const int largeurLabel = fm.horizontalAdvance(QStringLiteral("0000"));
-    const auto ticksX = graduations(d.x.maximum, d.x.fin - d.x.debut, largeurLabel + 12);
-    const auto ticksY = graduations(d.y.maximum, d.y.debut - d.y.fin, fm.height() + 6);
+    const auto ticksX = tickValues(d.x.maximum, d.x.end - d.x.start, largeurLabel + 12);
+    const auto ticksY = tickValues(d.y.maximum, d.y.start - d.y.end, fm.height() + 6);
 
     // Grid, under the bars.
     p.setPen(QPen(QColor(200, 200, 200), 1, Qt::DotLine));
     if (!m_series.empty()) {
         for (long long t : ticksY) {
-            const int y = valeurEnPixel(d.y, static_cast<double>(t));
+            const int y = valueToPixel(d.y, static_cast<double>(t));
             if (t > 0)
                 p.drawLine(d.plot.left() + 1, y, d.plot.right(), y);
         }
         for (long long t : ticksX) {
-            const int x = valeurEnPixel(d.x, static_cast<double>(t));
+            const int x = valueToPixel(d.x, static_cast<double>(t));
             if (x > d.plot.left())
                 p.drawLine(x, d.plot.top(), x, d.plot.bottom() - 1);
         }
@@ -168,11 +168,11 @@ void TChart::paint(QPainter& p, const QRect& target, bool panel) const
     // Bars, clipped inside the axis lines.
     p.save();
     p.setClipRect(QRect(QPoint(d.plot.left() + 1, d.plot.top()), QPoint(d.plot.right(), d.plot.bottom() - 1)));
-    const int base = valeurEnPixel(d.y, 0);
-    for (const auto& [x, c] : m_series.colonnes()) {
-        const int px = valeurEnPixel(d.x, x);
-        for (double y : c.visibles)
-            dessineBarre(p, px, valeurEnPixel(d.y, y), base);
+    const int base = valueToPixel(d.y, 0);
+    for (const auto& [x, c] : m_series.columns()) {
+        const int px = valueToPixel(d.x, x);
+        for (double y : c.visible)
+            dessineBarre(p, px, valueToPixel(d.y, y), base);
     }
     p.restore();
 
@@ -181,13 +181,13 @@ void TChart::paint(QPainter& p, const QRect& target, bool panel) const
     p.drawLine(d.plot.left(), d.plot.top(), d.plot.left(), d.plot.bottom());
     p.drawLine(d.plot.left(), d.plot.bottom(), d.plot.right(), d.plot.bottom());
     for (long long t : ticksY) {
-        const int y = m_series.empty() ? d.plot.bottom() : valeurEnPixel(d.y, static_cast<double>(t));
+        const int y = m_series.empty() ? d.plot.bottom() : valueToPixel(d.y, static_cast<double>(t));
         p.drawLine(d.plot.left() - 4, y, d.plot.left() - 1, y);
         p.drawText(QRect(0, y - fm.height() / 2, d.plot.left() - 7, fm.height()),
                    Qt::AlignRight | Qt::AlignVCenter, QString::number(t));
     }
     for (long long t : ticksX) {
-        const int x = valeurEnPixel(d.x, static_cast<double>(t));
+        const int x = valueToPixel(d.x, static_cast<double>(t));
         p.drawLine(x, d.plot.bottom() + 1, x, d.plot.bottom() + 4);
         p.drawText(QRect(x - 40, d.plot.bottom() + 5, 80, fm.height()), Qt::AlignHCenter | Qt::AlignTop,
                    QString::number(t));

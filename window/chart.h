@@ -15,10 +15,10 @@ class TChart : public QWidget {
     Q_OBJECT
 public:
     // Plot area and axes for a chart of a given size.
-    struct Disposition {
+    struct PlotLayout {
         QRect plot;   // left/right: the X axis' pixels; top/bottom: the Y axis'
-        Axe x;
-        Axe y;
+        Axis x;
+        Axis y;
     };
 
     explicit TChart(QWidget* parent = nullptr);
@@ -38,7 +38,7 @@ public:
     // coordinates, for the chart's current size and points.
     int pixelX(double value) const;
 
-    Disposition disposition(QSize size) const;
+    PlotLayout plotLayout(QSize size) const;
 
     // Draws the whole chart into `target`, laid out for the target's size.
     // Without the panel, the background and bevel are left out (printing).
@@ -53,4 +53,4 @@ private:
 };
 
 // Colour of band k (0 at the base) of a bar painted in n bands.
-QColor couleurBande(int k, int n);
+QColor bandColour(int k, int n);

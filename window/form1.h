@@ -4,8 +4,9 @@
 #include "son.h"
 #include "timer.h"
 
-#include <QWidget>
+#include <QMainWindow>
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -25,7 +26,7 @@ class TShape;
 struct Environnement {
     std::unique_ptr<Timer> timer1;               // event timer
     std::unique_ptr<Timer> timer2;               // period timer
-    SeedClock seed = horlogeHauteResolution;
+    SeedClock seed;                              // the seed of each count
     std::unique_ptr<Son> son;
     // The printer-setup dialog: false when the user cancels.
     std::function<bool(QPrinter&)> printdial;
@@ -40,18 +41,17 @@ struct Environnement {
 // The single window: chart on top, controls along the bottom. Owns the
 // counter and binds every control to it. Handlers throw on failure; the
 // application's error box reports what they let through.
-class TForm1 : public QWidget {
+class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
     explicit TForm1(Environnement env, QWidget* parent = nullptr);
     ~TForm1() override;
 
     const TCompteur& compteur() const { return *m_compteur; }
-    TChart* chart() const { return pic; }
     // Made at the first print: setting up printing costs start-up time.
     QPrinter& printer();
 
-    // The client area as designed, in pixels.
+    // The client area as designed, in pixels: the central widget's size.
     static constexpr int kLargeur = 757;
     static constexpr int kHauteur = 531;
 
@@ -77,8 +77,15 @@ private:
     void construit();
     void init();
     void debutComptage();
+    void connecte();
     // Runs a handler reached from an event, reporting what it throws.
-    template <class Handler> void garde(Handler&& handler);
+    void garde(const std::function<void()>& handler);
+    // The five markers: the mean, then mean -/+ mean deviation, then
+    // mean -/+ standard deviation.
+    std::array<TShape*, 5> marqueurs() const
+    {
+        return {moyshape, shapecart1, shapecart2, shapecartk1, shapecartk2};
+    }
     // A disabled control loses the focus to the next in the tab order,
     // where the next key would silently change the lesson (Space on "Auto"
     // starting a run). While `b` is disabled the window holds the focus;
@@ -87,13 +94,13 @@ private:
     void active(QPushButton* b);
     void dessineLogo();
     void centre();
-    void attendsCadre();
+    void waitForFrame();
 
     Environnement m_env;
     std::unique_ptr<TCompteur> m_compteur;
     std::unique_ptr<QPrinter> m_printer;
     bool m_premierAffichage = true;
-    int m_attenteCadre = 0; // polls left before the frame is known
+    int m_framePolls = 0; // polls left before the frame is known
     QPushButton* m_focusRendu = nullptr;
 
     // Controls, by their names in the window.

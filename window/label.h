@@ -5,29 +5,32 @@
 // A label that sizes itself to its text, as the window's labels do: it
 // keeps its left edge (or, anchored right, its right edge) and takes the
 // width of the new text. A wrapping label breaks at spaces, one word a line,
-// centred, and is as wide as its widest word.
+// centred, and is as wide as its widest word; text() is always the text as
+// given.
 class TLabel : public QLabel {
     Q_OBJECT
 public:
-    enum class Ancrage { Gauche, Droite };
+    enum class Anchor { Left, Right };
 
-    TLabel(const QString& text, QWidget* parent, Ancrage ancrage = Ancrage::Gauche, bool wrap = false);
+    TLabel(const QString& text, QWidget* parent, Anchor anchor = Anchor::Left, bool wrap = false);
 
-    // Hides QLabel::setText (not virtual) so that every text change resizes.
-    void setText(const QString& text);
+    // Sets the text and fits the label to it. QLabel::setText alone keeps
+    // the label's size.
+    void display(const QString& text);
 
     // Places the label: `edge` is its left edge, or its right edge when
     // anchored right; the width follows the text.
     void place(int edge, int top, int lineHeight);
+
+    // Fits the label to its current text and font.
+    void fitToText();
 
 protected:
     // A new font resizes the label as a new text does.
     void changeEvent(QEvent* e) override;
 
 private:
-    void ajuste();
-
-    Ancrage m_ancrage;
+    Anchor m_anchor;
     bool m_wrap;
     int m_edge = 0;
     int m_lineHeight = 13;

@@ -80,12 +80,6 @@ TEST(Calculs, EmptyHistogramIsAnInvalidOperation)
                      "Opération en virgule flottante incorrecte");
 }
 
-TEST(Calculs, NoDurationIsADivisionByZero)
-{
-    EXPECT_THROW_MSG(calculs(histo({{3, 1}}), 0), FloatingPointError,
-                     "Division en virgule flottante par zéro");
-}
-
 // The text must not depend on the process locale: a desktop sets the C
 // library's numeric locale to the user's, whose decimal comma would land
 // inside the digits.

@@ -74,8 +74,8 @@ void TestFenetre::controls_data()
     row("etikactiv", "TLabel", {595, 489, 18, 13}, QStringLiteral("200"));
     row("Shape2", "TShape", {312, 456, 9, 33}, {});
     row("Shape3", "TShape", {360, 456, 9, 33}, {});
-    row("Label5", "TLabel", {352, 496, 25, 26}, QStringLiteral("Ecart\ntype"));
-    row("Label6", "TLabel", {296, 496, 31, 26}, QStringLiteral("Ecart\nmoyen"));
+    row("Label5", "TLabel", {352, 496, 25, 26}, QStringLiteral("Ecart type"));
+    row("Label6", "TLabel", {296, 496, 31, 26}, QStringLiteral("Ecart moyen"));
     row("Label7", "TLabel", {627, 489, 70, 13}, QStringLiteral("Coeff d'activité"));
     row("Image1", "TImage", {703, 479, 49, 49}, {});
     row("comone", "QPushButton", {16, 456, 73, 33}, QStringLiteral("Comptage"));
@@ -108,7 +108,7 @@ void TestFenetre::controls()
     QCOMPARE(QString::fromLatin1(w->metaObject()->className()), kind);
     QVERIFY(w->isEnabled());
     const bool marker = name.startsWith(QLatin1String("shape")) || name == QLatin1String("moyshape");
-    QCOMPARE(w->parentWidget()->objectName(), marker ? QStringLiteral("pic") : QStringLiteral("Form1"));
+    QCOMPARE(w->parentWidget()->objectName(), marker ? QStringLiteral("pic") : QStringLiteral("client"));
     QCOMPARE(w->isVisibleTo(l.form.get()), !marker);
 
     if (auto* label = qobject_cast<TLabel*>(w)) {
@@ -121,7 +121,6 @@ void TestFenetre::controls()
         QCOMPARE(w->height(), geometry.height());
         QVERIFY2(qAbs(w->width() - geometry.width()) <= 6,
                  qPrintable(QStringLiteral("%1: width %2, designed %3").arg(name).arg(w->width()).arg(geometry.width())));
-        qInfo("%s: width %d, designed %d", qPrintable(name), w->width(), geometry.width());
         return;
     }
     QCOMPARE(w->geometry(), geometry);
@@ -174,7 +173,7 @@ void TestFenetre::stacking()
 {
     Lecon l;
     QStringList order;
-    for (QObject* c : l.form->children())
+    for (QObject* c : l.get<QWidget>("client")->children())
         if (c->isWidgetType())
             order << c->objectName();
     // The graphic controls lie beneath all the others, each kind in its order.
@@ -194,27 +193,31 @@ void TestFenetre::labelsFollowTheirText()
     auto* label1 = l.get<TLabel>("Label1");
     auto* label4 = l.get<TLabel>("Label4");
     const int narrow = label1->width();
-    label1->setText(QStringLiteral("123 Désintégrations"));
+    label1->display(QStringLiteral("123 Désintégrations"));
     QVERIFY(label1->width() > narrow);
     QCOMPARE(label1->geometry().right() + 1, 183);
-    label4->setText(QStringLiteral("1234,6 Bq"));
+    label4->display(QStringLiteral("1234,6 Bq"));
     QCOMPARE(label4->x(), 216);
-    QCOMPARE(label4->width(), label4->fontMetrics().horizontalAdvance(QStringLiteral("1234,6 Bq")));
+    // Qt's own text layout fits the new text, which stays clear of the
+    // legend to its right.
+    QVERIFY(label4->sizeHint().width() <= label4->width());
+    QVERIFY(label4->geometry().right() < l.get<QWidget>("Shape2")->x());
     auto* label5 = l.get<TLabel>("Label5");
     QCOMPARE(label5->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
-    QCOMPARE(label5->width(), label5->fontMetrics().horizontalAdvance(QStringLiteral("Ecart")));
+    QCOMPARE(label5->text(), QStringLiteral("Ecart type"));
 }
 
 void TestFenetre::labelsDoNotOverlap()
 {
     Lecon l;
-    const auto widgets = l.form->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    const auto widgets = l.get<QWidget>("client")->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
     for (auto* label : l.form->findChildren<TLabel*>()) {
-        // The text itself must fit the label.
-        const QStringList lines = label->text().split(QLatin1Char('\n'));
-        for (const QString& line : lines)
-            QVERIFY2(label->fontMetrics().horizontalAdvance(line) <= label->width(), qPrintable(line));
-        QVERIFY(label->fontMetrics().height() * lines.size() <= label->height() + 2);
+        // Qt's layout of the text, wrapped at the label's width where it
+        // wraps, fits the label: nothing is cut off.
+        if (label->wordWrap())
+            QVERIFY2(label->heightForWidth(label->width()) <= label->height() + 2, qPrintable(label->text()));
+        else // the bounding box may add a pixel of the last glyph's bearing
+            QVERIFY2(label->sizeHint().width() <= label->width() + 1, qPrintable(label->text()));
         for (auto* other : widgets)
             if (other != label && other->isVisibleTo(l.form.get()))
                 QVERIFY2(!label->geometry().intersects(other->geometry()),
@@ -266,13 +269,14 @@ void TestFenetre::resizingMovesNothing()
     l.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(l.form.get()));
     QHash<QString, QRect> before;
-    for (auto* w : l.form->findChildren<QWidget*>())
+    const auto controls = l.get<QWidget>("client")->findChildren<QWidget*>();
+    for (auto* w : controls)
         before.insert(w->objectName(), w->geometry());
     l.form->resize(500, 300);
     QApplication::processEvents();
     l.form->resize(1000, 800);
     QApplication::processEvents();
-    for (auto* w : l.form->findChildren<QWidget*>())
+    for (auto* w : controls)
         QCOMPARE(w->geometry(), before.value(w->objectName()));
 }
 

@@ -11,8 +11,8 @@ class TestGraphique : public QObject {
     Q_OBJECT
 
 private slots:
-    void valeurEnPixel_data();
-    void valeurEnPixel();
+    void valueToPixel_data();
+    void valueToPixel();
     void widenedMaximum();
     void ticksAreReadable();
     void seriesKeepsOrderAndCountsEveryPoint();
@@ -24,10 +24,10 @@ private slots:
     void paintsIntoAnyRectangle();
 };
 
-void TestGraphique::valeurEnPixel_data()
+void TestGraphique::valueToPixel_data()
 {
-    QTest::addColumn<int>("debut");
-    QTest::addColumn<int>("fin");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
     QTest::addColumn<double>("min");
     QTest::addColumn<double>("max");
     QTest::addColumn<double>("value");
@@ -46,33 +46,33 @@ void TestGraphique::valeurEnPixel_data()
     QTest::newRow("vertical axis") << 388 << 30 << 0.0 << 20.0 << 5.0 << 298; // 388 - 89.5 -> -90 (even)
 }
 
-void TestGraphique::valeurEnPixel()
+void TestGraphique::valueToPixel()
 {
-    QFETCH(int, debut);
-    QFETCH(int, fin);
+    QFETCH(int, start);
+    QFETCH(int, end);
     QFETCH(double, min);
     QFETCH(double, max);
     QFETCH(double, value);
     QFETCH(int, pixel);
-    QCOMPARE(::valeurEnPixel(Axe{debut, fin, min, max}, value), pixel);
+    QCOMPARE(::valueToPixel(Axis{start, end, min, max}, value), pixel);
 }
 
 void TestGraphique::widenedMaximum()
 {
     // The largest X lands 5 pixels inside the axis end.
     QCOMPARE(maximumX(10, 690), 10.0 * 690 / 685);
-    const Axe axe{44, 734, 0, maximumX(12, 690)};
-    QCOMPARE(::valeurEnPixel(axe, 12), 734 - 5);
+    const Axis axis{44, 734, 0, maximumX(12, 690)};
+    QCOMPARE(::valueToPixel(axis, 12), 734 - 5);
     QCOMPARE(maximumX(0, 690), 0.0);
 }
 
 void TestGraphique::ticksAreReadable()
 {
-    QCOMPARE(graduations(5, 500, 30), (std::vector<long long>{0, 1, 2, 3, 4, 5}));
-    QCOMPARE(graduations(100, 300, 30), (std::vector<long long>{0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100}));
-    QCOMPARE(graduations(1000, 690, 40), (std::vector<long long>{0, 100, 200, 300, 400, 500, 600, 700, 800, 900, 1000}));
-    QCOMPARE(graduations(0, 690, 40), (std::vector<long long>{0}));
-    const auto t = graduations(2.5e6, 358, 19);
+    QCOMPARE(tickValues(5, 500, 30), (std::vector<long long>{0, 1, 2, 3, 4, 5}));
+    QCOMPARE(tickValues(100, 300, 30), (std::vector<long long>{0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100}));
+    QCOMPARE(tickValues(1000, 690, 40), (std::vector<long long>{0, 100, 200, 300, 400, 500, 600, 700, 800, 900, 1000}));
+    QCOMPARE(tickValues(0, 690, 40), (std::vector<long long>{0}));
+    const auto t = tickValues(2.5e6, 358, 19);
     QVERIFY(t.size() >= 2);
     QVERIFY((t[1] - t[0]) * 358.0 / 2.5e6 >= 19);
 }
@@ -86,20 +86,20 @@ void TestGraphique::seriesKeepsOrderAndCountsEveryPoint()
     QCOMPARE(s.maxX(), 11.0);
     QCOMPARE(s.maxY(), 2.0);
     std::vector<std::pair<double, double>> bars;
-    for (const auto& [x, c] : s.colonnes())
-        bars.emplace_back(x, c.dernier());
+    for (const auto& [x, c] : s.columns())
+        bars.emplace_back(x, c.top());
     QCOMPARE(bars, (std::vector<std::pair<double, double>>{{9, 1}, {10, 2}, {11, 1}}));
-    QCOMPARE(s.colonnes().at(10).points, std::size_t{2});
+    QCOMPARE(s.columns().at(10).points, std::size_t{2});
     // Later points at an X hide the earlier ones no taller than they are;
     // shorter later bars leave the taller earlier ones to be drawn beneath.
     s.addXY(10, 1);
     s.addXY(10, 3);
     s.addXY(10, 2);
     s.addXY(10, 1);
-    QCOMPARE(s.colonnes().at(10).visibles, (std::vector<double>{3, 2, 1}));
+    QCOMPARE(s.columns().at(10).visible, (std::vector<double>{3, 2, 1}));
     QCOMPARE(s.count(), std::size_t{8});
     s.addXY(10, 2.5);
-    QCOMPARE(s.colonnes().at(10).visibles, (std::vector<double>{3, 2.5}));
+    QCOMPARE(s.columns().at(10).visible, (std::vector<double>{3, 2.5}));
     s.clear();
     QVERIFY(s.empty());
     QCOMPARE(s.maxX(), 0.0);
@@ -123,9 +123,9 @@ void TestGraphique::barsColumnsGradientAndOutline()
     for (auto [x, y] : {std::pair{9., 1.}, {10., 1.}, {10., 2.}, {11., 1.}})
         c.addXY(x, y);
     const QImage img = rendu(c);
-    const auto d = c.disposition(c.size());
+    const auto d = c.plotLayout(c.size());
     const int px = c.pixelX(10);
-    const int top = ::valeurEnPixel(d.y, 2);
+    const int top = ::valueToPixel(d.y, 2);
     const int mid = (top + d.plot.bottom()) / 2;
     // Five columns: red edges at x - 2 and x + 2, the fill in between, the
     // background just outside.
@@ -142,12 +142,12 @@ void TestGraphique::barsColumnsGradientAndOutline()
     QVERIFY2(qAbs(low.red() - 254) <= 1 && qAbs(low.green() - 225) <= 2 && qAbs(low.blue() - 129) <= 3,
              qPrintable(low.name()));
     QVERIFY2(high.red() >= 253 && high.green() >= 252 && high.blue() >= 250, qPrintable(high.name()));
-    QCOMPARE(couleurBande(0, 100), QColor(254, 225, 129));
-    QCOMPARE(couleurBande(99, 100), QColor(255, 255, 255));
-    QCOMPARE(couleurBande(50, 101), QColor(254, 240, 192));
+    QCOMPARE(bandColour(0, 100), QColor(254, 225, 129));
+    QCOMPARE(bandColour(99, 100), QColor(255, 255, 255));
+    QCOMPARE(bandColour(50, 101), QColor(254, 240, 192));
     // Heights 1 and 2 side by side at 9 and 10: the 2 reaches the top.
     QCOMPARE(top, d.plot.top());
-    const int top9 = ::valeurEnPixel(d.y, 1);
+    const int top9 = ::valueToPixel(d.y, 1);
     QCOMPARE(at(img, c.pixelX(9), top9), QColor(Qt::red));
     QVERIFY(at(img, c.pixelX(9), top9 - 2) != QColor(Qt::red));
 }
@@ -159,7 +159,7 @@ void TestGraphique::barAtZeroShowsTwoColumns()
     c.addXY(0, 3);
     c.addXY(12, 1);
     const QImage img = rendu(c);
-    const auto d = c.disposition(c.size());
+    const auto d = c.plotLayout(c.size());
     const int start = d.plot.left();
     QCOMPARE(c.pixelX(0), start);
     const int y = (d.plot.top() + d.plot.bottom()) / 2;
@@ -175,7 +175,7 @@ void TestGraphique::loneZeroBarSitsAtTheCentre()
     TChart c;
     c.resize(750, 424);
     c.addXY(0, 1);
-    const auto d = c.disposition(c.size());
+    const auto d = c.plotLayout(c.size());
     const int centre = (d.plot.left() + d.plot.right()) / 2;
     QCOMPARE(c.pixelX(0), centre);
     const QImage img = rendu(c);
@@ -237,7 +237,7 @@ void TestGraphique::paintsIntoAnyRectangle()
     // Without the panel the corner stays white; the bar is twice as wide.
     QCOMPARE(QColor(big.pixel(1, 1)), QColor(Qt::white));
     const int px = c.pixelX(10);
-    const int y = 2 * (c.disposition(c.size()).plot.top() + 50);
+    const int y = 2 * (c.plotLayout(c.size()).plot.top() + 50);
     QCOMPARE(QColor(big.pixel(2 * (px - 2), y)), QColor(Qt::red));
     QCOMPARE(QColor(big.pixel(2 * (px + 2) + 1, y)), QColor(Qt::red));
     QVERIFY(QColor(big.pixel(2 * px, y)) != QColor(Qt::red));

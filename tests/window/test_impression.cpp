@@ -180,7 +180,7 @@ void TestImpression::printsTheTitleAndTheScaledChart()
                  (c.red() < 30 && c.green() > 100 && c.green() < 150 && c.blue() < 30)))
                 ++markers;
         }
-    const auto d = l.pic()->disposition(l.pic()->size());
+    const auto d = l.pic()->plotLayout(l.pic()->size());
     const int lastBar = l.pic()->pixelX(l.pic()->series().maxX()) + 2;
     QVERIFY2(std::abs(redRight - (ox + (lastBar + 0.5) * sx)) <= 3,
              qPrintable(QStringLiteral("right red %1, expected %2").arg(redRight).arg(ox + (lastBar + 0.5) * sx)));

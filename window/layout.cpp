@@ -1,0 +1,232 @@
+// The window's controls: their kinds, places, sizes, texts, stacking and
+// tab order, and where the window opens on the screen.
+#include "form1.h"
+
+#include "chart.h"
+#include "image.h"
+#include "label.h"
+#include "police.h"
+#include "shape.h"
+#include "stylebarre.h"
+
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace {
+
+const QColor kAqua(0, 255, 255);
+const QColor kVert(0, 128, 0);
+const QColor kBleu(0, 0, 255);
+
+constexpr int kMarqueurHaut = 410;
+
+QPushButton* bouton(QWidget* parent, const char* nom, const QString& texte, QRect g)
+{
+    auto* b = new QPushButton(texte, parent);
+    b->setObjectName(QLatin1String(nom));
+    b->setGeometry(g);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QCheckBox* caseACocher(QWidget* parent, const char* nom, const QString& texte, QRect g)
+{
+    auto* c = new QCheckBox(texte, parent);
+    c->setObjectName(QLatin1String(nom));
+    c->setGeometry(g);
+    return c;
+}
+
+QScrollBar* barre(QWidget* parent, const char* nom, QRect g, int min, int max, int pos, int pas, int page)
+{
+    auto* s = new QScrollBar(Qt::Horizontal, parent);
+    s->setObjectName(QLatin1String(nom));
+    s->setGeometry(g);
+    s->setRange(min, max);
+    s->setValue(pos);
+    s->setSingleStep(pas);
+    s->setPageStep(page);
+    // Qt's horizontal scroll bar takes no focus and inverts the arrow keys by
+    // default; here it is a tab stop where Right and Up increase.
+    s->setFocusPolicy(Qt::StrongFocus);
+    s->setInvertedControls(false);
+    s->setInvertedAppearance(false);
+    return s;
+}
+
+TLabel* etiquette(QWidget* parent, const char* nom, const QString& texte, int bord, int haut, int ligne,
+                  TLabel::Anchor anchor = TLabel::Anchor::Left, bool wrap = false)
+{
+    auto* l = new TLabel(texte, parent, anchor, wrap);
+    l->setObjectName(QLatin1String(nom));
+    l->place(bord, haut, ligne);
+    return l;
+}
+
+TShape* forme(QWidget* parent, const char* nom, QColor fill, QColor outline, QRect g)
+{
+    auto* s = new TShape(fill, outline, parent);
+    s->setObjectName(QLatin1String(nom));
+    s->setGeometry(g);
+    return s;
+}
+
+// Return and Enter press a focused button as Space does; Qt's buttons
+// outside a dialog ignore them.
+class ToucheEntree : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        auto* b = qobject_cast<QPushButton*>(o);
+        if (!b || (k != Qt::Key_Return && k != Qt::Key_Enter))
+            return false;
+        if (b->isEnabled())
+            b->click();
+        return true;
+    }
+};
+
+} // namespace
+
+void TForm1::construit()
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Compteur Geiger-Muller"));
+    setFont(policeProgramme(11));
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Button);
+    // The designed area, where every control has its place; the window
+    // around it can take bars of its own.
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setAutoFillBackground(true);
+    client->setBackgroundRole(QPalette::Button);
+    setCentralWidget(client);
+    resize(kLargeur, kHauteur);
+
+    // Graphic controls first: they lie beneath every button, box, bar and
+    // the chart.
+    using A = TLabel::Anchor;
+    Label1 = etiquette(client, "Label1", QStringLiteral("désintégrations"), 183, 472, 13, A::Right);
+    Label2 = etiquette(client, "Label2", QStringLiteral("0"), 104, 454, 16);
+    Label2->setFont(policeProgramme(13));
+    etiqdur = etiquette(client, "etiqdur", QStringLiteral("2"), 596, 458, 13);
+    Label3 = etiquette(client, "Label3", QStringLiteral("Durée de comptage (s)"), 619, 458, 13);
+    Label4 = etiquette(client, "Label4", QStringLiteral("Becquerels"), 216, 475, 13);
+    etikactiv = etiquette(client, "etikactiv", QStringLiteral("200"), 595, 489, 13);
+    Shape2 = forme(client, "Shape2", QColor(), kAqua, QRect(312, 456, 9, 33));
+    Shape3 = forme(client, "Shape3", QColor(), kVert, QRect(360, 456, 9, 33));
+    Label5 = etiquette(client, "Label5", QStringLiteral("Ecart type"), 352, 496, 13, A::Left, true);
+    Label6 = etiquette(client, "Label6", QStringLiteral("Ecart moyen"), 296, 496, 13, A::Left, true);
+    Label7 = etiquette(client, "Label7", QStringLiteral("Coeff d'activité"), 627, 489, 13);
+    Image1 = new TImage(client);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(703, 479, 49, 49);
+
+    comone = bouton(client, "comone", QStringLiteral("Comptage"), QRect(16, 456, 73, 33));
+    autocheck = caseACocher(client, "autocheck", QStringLiteral("Auto"), QRect(24, 496, 65, 17));
+    durcompt = barre(client, "durcompt", QRect(491, 456, 97, 17), 1, 10, 2, 1, 2);
+    auto* style = new TStyleBarre;
+    style->setParent(this);
+    comcalc = bouton(client, "comcalc", QStringLiteral("Calcul"), QRect(200, 440, 81, 33));
+    scrollactiv = barre(client, "scrollactiv", QRect(491, 487, 97, 17), 10, 1000, 200, 10, 100);
+    durcompt->setStyle(style);
+    scrollactiv->setStyle(style);
+    comcls = bouton(client, "comcls", QStringLiteral("CLS all"), QRect(396, 453, 81, 23));
+    comecart = bouton(client, "comecart", QStringLiteral("CLS écarts"), QRect(396, 485, 82, 22));
+    pic = new TChart(client);
+    pic->setObjectName(QStringLiteral("pic"));
+    pic->setGeometry(3, 7, 750, 424);
+    comprint = bouton(client, "comprint", QStringLiteral("Impression"), QRect(201, 495, 81, 33));
+    chsound = caseACocher(client, "chsound", QStringLiteral("Son"), QRect(24, 433, 54, 15));
+
+    // The markers, inside the chart, in stacking order: the mean on top,
+    // green over aqua.
+    shapecart2 = forme(pic, "shapecart2", kAqua, QColor(), QRect(14, kMarqueurHaut, 3, 20));
+    shapecart1 = forme(pic, "shapecart1", kAqua, QColor(), QRect(21, kMarqueurHaut, 3, 20));
+    shapecartk2 = forme(pic, "shapecartk2", kVert, QColor(), QRect(686, kMarqueurHaut, 3, 20));
+    shapecartk1 = forme(pic, "shapecartk1", kVert, QColor(), QRect(686, kMarqueurHaut, 3, 20));
+    moyshape = forme(pic, "moyshape", kBleu, QColor(), QRect(16, kMarqueurHaut, 3, 20));
+
+    QWidget::setTabOrder(comone, autocheck);
+    QWidget::setTabOrder(autocheck, durcompt);
+    QWidget::setTabOrder(durcompt, comcalc);
+    QWidget::setTabOrder(comcalc, scrollactiv);
+    QWidget::setTabOrder(scrollactiv, comcls);
+    QWidget::setTabOrder(comcls, comecart);
+    QWidget::setTabOrder(comecart, comprint);
+    QWidget::setTabOrder(comprint, chsound);
+
+    auto* entree = new ToucheEntree(this);
+    for (QPushButton* b : {comone, comcalc, comcls, comecart, comprint})
+        b->installEventFilter(entree);}
+
+void TForm1::centre()
+{
+    const QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!ecran)
+        return;
+    const QRect bureau = ecran->availableGeometry();
+    QWindow* fenetre = windowHandle();
+    const QMargins bords = fenetre ? fenetre->frameMargins() : QMargins();
+    const QSize cadre = size().grownBy(bords);
+    // The frame is centred; on a screen smaller than the window, its title
+    // bar and top-left corner stay reachable.
+    const QPoint coin(std::max(bureau.left(), bureau.left() + (bureau.width() - cadre.width()) / 2),
+                      std::max(bureau.top(), bureau.top() + (bureau.height() - cadre.height()) / 2));
+    // move() places the frame as far as the widget knows it; under X11 it
+    // learns of the window manager's frame late, when only the platform
+    // window knows it.
+    if (!bords.isNull() && frameGeometry().size() == size())
+        fenetre->setFramePosition(coin);
+    else
+        move(coin);
+}
+
+void TForm1::showEvent(QShowEvent* e)
+{
+    QMainWindow::showEvent(e);
+    if (m_premierAffichage) {
+        m_premierAffichage = false;
+        // The focus ring shows from the start, not only after the first Tab.
+        setAttribute(Qt::WA_KeyboardFocusChange);
+        centre();
+        waitForFrame();
+    }
+}
+
+void TForm1::waitForFrame()
+{
+    // Under X11 the frame's size is known only once the window manager has
+    // framed the window, which no event reliably announces: look for it for
+    // a moment after the first show, and centre the frame again once.
+    m_framePolls = 50;
+    auto* t = new QTimer(this);
+    t->setInterval(20);
+    connect(t, &QTimer::timeout, this, [this, t] {
+        if (windowHandle() && !windowHandle()->frameMargins().isNull()) {
+            centre();
+            m_framePolls = 0;
+        } else {
+            --m_framePolls;
+        }
+        if (m_framePolls <= 0)
+            t->deleteLater();
+    });
+    t->start();
+}
+
