@@ -51,7 +51,7 @@ public:
     // Made at the first print: setting up printing costs start-up time.
     QPrinter& printer();
 
-    // The client area as designed, in pixels: the central widget's size.
+    // The client area in pixels: the central widget's size.
     static constexpr int kLargeur = 757;
     static constexpr int kHauteur = 531;
 

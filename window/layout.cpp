@@ -109,7 +109,7 @@ void TForm1::construit()
     setFont(policeProgramme(11));
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Button);
-    // The designed area, where every control has its place; the window
+    // The client area, where every control has its place; the window
     // around it can take bars of its own.
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));

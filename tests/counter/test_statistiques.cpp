@@ -28,8 +28,8 @@ struct Case {
     const char* texte; // with a comma
 };
 
-// Expected floats are exact: each is the single-precision value the
-// prescribed order of roundings gives. The "ragged" row was computed in
+// Expected floats are exact: each is the single-precision value that
+// rounding to float after every step, in calculs' order, gives. The "ragged" row was computed in
 // exact rationals rounded to float at each step; a double-precision
 // accumulation gives 3.5432098 and 3.7001836 instead.
 const Case kCases[] = {
@@ -50,7 +50,7 @@ const Case kCases[] = {
     {"past 32-bit sums", histo({{900, 2500000}}), 10000, {900, 0, 0, 90}, "90,0 Bq"},
 };
 
-TEST(Calculs, PrescribedCases)
+TEST(Calculs, KnownCases)
 {
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);

@@ -55,7 +55,8 @@ void TestFenetre::opensCentred()
 }
 
 // Labels: left or right edge, top and height exact; width from the text,
-// within a few pixels of the designed one (another font drew the design).
+// within a few pixels of the given one, which was measured with a bitmap
+// font that FreeSans matches only within a pixel or two.
 void TestFenetre::controls_data()
 {
     QTest::addColumn<QString>("name");

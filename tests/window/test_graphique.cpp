@@ -60,7 +60,7 @@ void TestGraphique::valueToPixel()
 void TestGraphique::widenedMaximum()
 {
     // The largest X lands 5 pixels inside the axis end.
-    QCOMPARE(maximumX(10, 690), 10.0 * 690 / 685);
+    QCOMPARE(maximumX(10, 690), 10.072992700729927); // 6900 / 685
     const Axis axis{44, 734, 0, maximumX(12, 690)};
     QCOMPARE(::valueToPixel(axis, 12), 734 - 5);
     QCOMPARE(maximumX(0, 690), 0.0);
