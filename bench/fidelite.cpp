@@ -1,31 +1,67 @@
 // Timing fidelity of real counts: the counter on the program's timers in a
-// QApplication, with or without the click, against the ideal
-// that exact ticks would give for the same seeded intervals.
+// QApplication, with or without the click, against the ideal of exact ticks
+// (and, with the click, of a click of exactly 10 ms) for the same seeded
+// intervals; and the click's time against a sound server that fails.
 //
-//   fidelite [--counts-scale K] [--mode kernel|son|precise|coarse]...
+//   fidelite [--counts-scale K] [--mode M]...    (--help for the modes)
 //
-// kernel: the program's own timers (timerfd); son: the same with the click;
-// precise and coarse: Qt's timers of those kinds, for comparison.
-//
-// For each count: achieved / ideal disintegrations, the event ticks'
-// lateness, and the period tick's lateness.
+// Exit status 1 when a goal is missed (README, "Performance").
 #include "compteur.h"
+#include "pulseserver.h"
 #include "qttimer.h"
 #include "son.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
-#include <QTimer>
+
+#include <sys/resource.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
+
+const char* const kAide = R"(fidelite: timing fidelity of counts on real timers.
+
+  --mode M          run mode M (repeatable; default: all of them in this order)
+       kernel       the program's timers (kernel timers), no click
+       son          the same with the click, through $PULSE_SERVER if set,
+                    else through a PulseAudio server of its own on a null sink
+       son-mute     the same with the click and no sound server
+       precise      Qt's precise timers, for comparison
+       coarse       Qt's coarse timers, for comparison
+       faults       the click while a null-sink server is frozen, its sink
+                    suspended, killed and restarted
+  --counts-scale K  K times the default number of counts per scenario
+                    (9 of 10 s at 10 ms, 11 of 2 s at 200 ms, 3 of 10 s at 1000 ms)
+  --help            this text
+
+For each scenario: achieved/ideal disintegrations per count (median, worst,
+how many above 1), event-tick lateness (median, p99, max) and early ticks
+(count, earliest), each against its due time or, when later, the end of the
+previous handler (a click holds the loop); the period tick's lateness (p99) and early ticks, the
+click's time (median, p99, first, max, silent clicks) and the processor time
+of the whole process as a share of one core.
+)";
+
+double maintenantMs()
+{
+    using namespace std::chrono;
+    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+double cpuMs()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return (double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3);
+}
 
 // A timer that never ticks: for replaying the draw offline.
 class NullTimer : public Timer {
@@ -42,6 +78,45 @@ double quantile(std::vector<double> v, double q)
     return v[static_cast<std::size_t>(q * static_cast<double>(v.size() - 1) + 0.5)];
 }
 
+double maximum(const std::vector<double>& v) { return v.empty() ? 0 : *std::max_element(v.begin(), v.end()); }
+double minimum(const std::vector<double>& v) { return v.empty() ? 0 : *std::min_element(v.begin(), v.end()); }
+
+// The next due time of a periodic tick delivered at `tick`: one period on,
+// past any due time already gone (the timer contract).
+double prochaine(double due, double periode, double tick)
+{
+    due += periode;
+    if (due <= tick)
+        due += periode * (static_cast<double>(static_cast<long long>((tick - due) / periode)) + 1);
+    return due;
+}
+
+// Disintegrations of a count of exactly `dureeS` with exact ticks and, with
+// the click, a handler of exactly `clicMs` before each draw: a new interval
+// starts when the handler ends, an unchanged one keeps its phase but cannot
+// tick before the handler ends.
+int ideal(std::uint32_t seed, int coeff, int dureeS, double clicMs)
+{
+    NullTimer a, b;
+    TCompteur c(a, b, [seed] { return seed; });
+    c.comptage(dureeS, coeff);
+    const double fin = 1000.0 * dureeS;
+    double periode = a.interval();
+    double due = periode;
+    double tick = due;
+    int n = 0;
+    while (tick < fin) {
+        ++n;
+        const double libre = tick + clicMs;
+        c.desintegration();
+        const double suivant = a.interval();
+        due = suivant != periode ? libre + suivant : prochaine(due, periode, tick);
+        periode = suivant;
+        tick = std::max(due, libre);
+    }
+    return n;
+}
+
 struct Scenario {
     int coeff;
     int dureeS;
@@ -50,98 +125,171 @@ struct Scenario {
 
 struct Resultats {
     std::vector<double> ratio;
-    std::vector<double> late;   // event ticks, ms
-    std::vector<double> period; // period tick, ms
-    std::vector<double> tone;   // click durations, ms
+    std::vector<double> late;   // event ticks against their due time, ms (negative: early)
+    std::vector<double> period; // the period tick, ms
+    std::vector<double> clic;   // the click's time, ms
+    std::uint64_t muets = 0;
+    double cpu = 0;             // share of one core
 };
 
-// Number of exact ticks within `lengthMs` for the intervals of `seed`, with
-// a click of `toneMs` after each: a new interval starts once the click has
-// played; an unchanged one keeps its phase but cannot tick before the click
-// ends.
-int ideal(std::uint32_t seed, int coeff, int dureeS, double lengthMs, double toneMs)
-{
-    NullTimer a, b;
-    TCompteur c(a, b, [seed] { return seed; });
-    c.comptage(dureeS, coeff);
-    std::uint32_t previous = a.interval();
-    double due = previous;
-    double tick = due;
-    int n = 0;
-    while (tick < lengthMs) {
-        ++n;
-        c.desintegration();
-        const std::uint32_t next = a.interval();
-        const double rearmed = tick + toneMs;
-        due = next != previous ? rearmed + next : due + next;
-        tick = std::max(due, rearmed);
-        previous = next;
-    }
-    return n;
-}
-
-Resultats run(const Scenario& s, bool son, QtTimer::Source source, std::uint32_t firstSeed)
+Resultats run(const Scenario& s, Son* clic, QtTimer::Source source, std::uint32_t firstSeed)
 {
     Resultats r;
     QtTimer t1(source), t2(source);
     std::uint32_t seed = firstSeed;
     TCompteur c(t1, t2, [&seed] { return seed; });
-    std::unique_ptr<Son> clic = son ? creeSonPulse() : nullptr;
-
-    QElapsedTimer clock;
-    clock.start();
-    auto now = [&clock] { return static_cast<double>(clock.nsecsElapsed()) / 1e6; };
     QEventLoop loop;
-    double start = 0, expected = 0;
-    std::uint32_t armed = 0;
-    std::vector<double> late;
+    double start = 0;
+    // Due times are taken just before the call that arms the timer: a lower
+    // bound, so that a tick counted early is early, and the lateness includes
+    // the call's own microseconds.
+    double due = 0;
+    double periode = 0;
+    double libre = 0; // when the previous handler returned: no tick can come before
 
     t1.setOnTick([&] {
-        const double tick = now();
-        late.push_back(tick - expected);
+        const double tick = maintenantMs();
+        r.late.push_back(tick - std::max(due, libre));
         if (clic) {
-            const double b = now();
             clic->bip();
-            r.tone.push_back(now() - b);
+            r.clic.push_back(maintenantMs() - tick);
         }
+        const double avant = maintenantMs();
         c.desintegration();
-        const std::uint32_t next = t1.interval();
-        // A new interval restarts the wait now; the same one keeps the phase.
-        expected = next != armed ? now() + next : expected + next;
-        armed = next;
+        const double suivant = t1.interval();
+        due = suivant != periode ? avant + suivant : prochaine(due, periode, tick);
+        periode = suivant;
+        libre = maintenantMs();
     });
     t2.setOnTick([&] {
-        const double end = now();
-        r.period.push_back(end - (start + 1000.0 * s.dureeS));
+        r.period.push_back(maintenantMs() - (start + 1000.0 * s.dureeS));
         c.fincomptage();
-        const int achieved = c.nbdesint();
-        const double tone = r.tone.empty() ? 0 : quantile(r.tone, 0.5);
-        const int want = ideal(seed, s.coeff, s.dureeS, end - start, clic ? tone : 0);
-        r.ratio.push_back(want ? static_cast<double>(achieved) / want : 1.0);
+        const int want = ideal(seed, s.coeff, s.dureeS, clic ? kDureeBipMs : 0);
+        r.ratio.push_back(want ? static_cast<double>(c.nbdesint()) / want : 1.0);
         loop.quit();
     });
 
+    const double cpu0 = cpuMs();
+    const double wall0 = maintenantMs();
     for (int k = 0; k < s.counts; ++k) {
         seed = firstSeed + 7919u * static_cast<std::uint32_t>(k);
-        late.clear();
-        start = now();
+        start = maintenantMs();
         c.comptage(s.dureeS, s.coeff);
-        armed = t1.interval();
-        expected = now() + armed;
+        periode = t1.interval();
+        due = start + periode;
+        libre = start;
         loop.exec();
-        r.late.insert(r.late.end(), late.begin(), late.end());
     }
+    r.cpu = (cpuMs() - cpu0) / (maintenantMs() - wall0);
     return r;
+}
+
+int early(const std::vector<double>& v)
+{
+    return static_cast<int>(std::count_if(v.begin(), v.end(), [](double x) { return x < 0; }));
+}
+
+struct Bilan {
+    bool ok = true;
+    void check(bool met, const char* what)
+    {
+        if (!met) {
+            ok = false;
+            std::printf("  GOAL MISSED: %s\n", what);
+        }
+    }
+};
+
+// The click while the server fails; each fault is repaired, then the
+// clicks must be heard again.
+void faults(Bilan& bilan)
+{
+    const QString missing = PulseServer::missingTools();
+    if (!missing.isEmpty()) {
+        std::printf("faults: %s missing\n", qPrintable(missing));
+        bilan.ok = false;
+        return;
+    }
+    struct Fault {
+        const char* name;
+        std::function<bool(PulseServer&)> fault, repair;
+        bool openDuringFault;
+    };
+    const auto restart = [](PulseServer& p) { return p.start(); };
+    const Fault rows[] = {
+        {"frozen (SIGSTOP/SIGCONT)", [](PulseServer& p) { p.freeze(); return true; },
+         [](PulseServer& p) { p.thaw(); return true; }, false},
+        {"frozen before the stream opens", [](PulseServer& p) { p.freeze(); return true; },
+         [](PulseServer& p) { p.thaw(); return true; }, true},
+        {"sink suspended", [](PulseServer& p) { return p.suspendSink(true); },
+         [](PulseServer& p) { return p.suspendSink(false); }, false},
+        {"killed (SIGKILL), restarted", [](PulseServer& p) { p.kill(); return true; }, restart, false},
+    };
+    std::printf("\n%-32s | %-30s | %-9s | %s\n", "fault (2 s of clicks every 20 ms)", "click ms med p99 max",
+                "silent", "after the repair");
+    for (const Fault& f : rows) {
+        PulseServer server;
+        if (!server.start()) {
+            std::printf("%-32s | server did not start\n", f.name);
+            bilan.ok = false;
+            continue;
+        }
+        qputenv("PULSE_SERVER", server.address().toLocal8Bit());
+        auto son = creeSonPulse();
+        auto clics = [&](double ms, std::vector<double>& times, const std::function<bool()>& until) {
+            const double end = maintenantMs() + ms;
+            while (maintenantMs() < end && !(until && until())) {
+                const double t = maintenantMs();
+                son->bip();
+                times.push_back(maintenantMs() - t);
+                QThread::msleep(10);
+            }
+        };
+        std::vector<double> avant, pendant, apres;
+        if (!f.openDuringFault) {
+            son->prepare();
+            clics(10000, avant, [&] { return son->pret(); });
+        }
+        if (!f.fault(server)) {
+            std::printf("%-32s | fault not made\n", f.name);
+            bilan.ok = false;
+            continue;
+        }
+        if (f.openDuringFault)
+            son->prepare();
+        const auto muets = son->muets();
+        clics(2000, pendant, {});
+        const auto silent = son->muets() - muets;
+        const double repaired = maintenantMs();
+        f.repair(server);
+        clics(SonPulse::kReessaiMs + 7000, apres, [&] { return son->pret(); });
+        const double backMs = maintenantMs() - repaired;
+        std::size_t heard = 0;
+        if (son->pret() && server.startRecording()) {
+            const std::size_t from = server.recorded();
+            for (int k = 0; k < 5; ++k) {
+                const double t = maintenantMs();
+                son->bip();
+                apres.push_back(maintenantMs() - t);
+                QThread::msleep(100);
+            }
+            auto rec = server.stopRecording();
+            rec.erase(rec.begin(), rec.begin() + std::ptrdiff_t(std::min(from, rec.size())));
+            heard = bursts(rec).size();
+        }
+        std::printf("%-32s | %9.3f %9.3f %9.3f | %3llu / %zu | open again after %.0f ms, %zu of 5 clicks heard\n",
+                    f.name, quantile(pendant, 0.5), quantile(pendant, 0.99), maximum(pendant),
+                    static_cast<unsigned long long>(silent), pendant.size(), backMs, heard);
+        bilan.check(maximum(pendant) <= 15.0, "no click over 15 ms while the server fails");
+        bilan.check(heard == 5, "every click heard after the repair");
+        qunsetenv("PULSE_SERVER");
+    }
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-
     double scale = 1;
     std::vector<std::string> modes;
     for (int i = 1; i < argc; ++i) {
@@ -149,30 +297,108 @@ int main(int argc, char** argv)
             scale = std::atof(argv[++i]);
         else if (!std::strcmp(argv[i], "--mode") && i + 1 < argc)
             modes.emplace_back(argv[++i]);
+        else {
+            std::fputs(kAide, std::strcmp(argv[i], "--help") ? stderr : stdout);
+            return std::strcmp(argv[i], "--help") ? 2 : 0;
+        }
     }
     if (modes.empty())
-        modes = {"kernel", "son", "precise", "coarse"};
+        modes = {"kernel", "son", "son-mute", "precise", "coarse", "faults"};
+    for (const std::string& m : modes)
+        if (m != "kernel" && m != "son" && m != "son-mute" && m != "precise" && m != "coarse" && m != "faults") {
+            std::fprintf(stderr, "fidelite: unknown mode %s\n%s", m.c_str(), kAide);
+            return 2;
+        }
 
-    const Scenario scenarios[] = {{10, 10, 3}, {200, 2, 5}, {1000, 10, 2}};
-    std::printf("%-8s %6s %4s %6s | %-22s | %-20s | %s\n", "mode", "coeff", "s", "counts",
-                "achieved/ideal med worst", "event late ms med p99", "period late ms p99");
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+
+    const Scenario scenarios[] = {{10, 10, 9}, {200, 2, 11}, {1000, 10, 3}};
+    Bilan bilan;
+    double cpuNoyau = -1, cpuPrecise = -1;
+    std::printf("%-8s %5s %3s %3s | %-22s | %-27s | %-15s | %-15s | %-37s | %s\n", "mode", "coeff", "s", "n",
+                "achieved/ideal med worst >1", "event late ms med p99 max", "early n earliest",
+                "period p99 early", "click ms med p99 first max silent", "CPU");
     for (const std::string& mode : modes) {
-        const bool son = mode == "son";
+        if (mode == "faults") {
+            faults(bilan);
+            continue;
+        }
+        const bool avecSon = mode == "son" || mode == "son-mute";
         const QtTimer::Source type = mode == "coarse"    ? QtTimer::Source::Grossiere
                                      : mode == "precise" ? QtTimer::Source::Precise
                                                          : QtTimer::Source::Noyau;
-        for (const Scenario& base : scenarios) {
-            Scenario s = base;
-            s.counts = std::max(1, static_cast<int>(base.counts * scale));
-            const Resultats r = run(s, son, type, 20261220u);
-            std::printf("%-8s %6d %4d %6d | %10.4f %10.4f | %9.3f %9.3f | %8.3f", mode.c_str(), s.coeff, s.dureeS,
-                        s.counts, quantile(r.ratio, 0.5), *std::min_element(r.ratio.begin(), r.ratio.end()),
-                        quantile(r.late, 0.5), quantile(r.late, 0.99), quantile(r.period, 0.99));
-            if (son)
-                std::printf("   tone ms med %.3f", quantile(r.tone, 0.5));
-            std::printf("\n");
-            std::fflush(stdout);
+        std::unique_ptr<PulseServer> server;
+        std::unique_ptr<SonPulse> son;
+        double premier = 0;
+        if (avecSon) {
+            if (mode == "son-mute")
+                qputenv("PULSE_SERVER", "unix:/nonexistent/pulse/native");
+            else if (!qEnvironmentVariableIsSet("PULSE_SERVER")) {
+                server = std::make_unique<PulseServer>();
+                if (!server->start()) {
+                    std::printf("son: the sound server did not start (%s)\n",
+                                qPrintable(PulseServer::missingTools()));
+                    bilan.ok = false;
+                    continue;
+                }
+                qputenv("PULSE_SERVER", server->address().toLocal8Bit());
+            }
+            son = creeSonPulse();
+            son->prepare();
+            const double limite = maintenantMs() + 10000;
+            while (mode == "son" && !son->pret() && maintenantMs() < limite)
+                QThread::msleep(5);
+            const double t = maintenantMs();
+            son->bip();
+            premier = maintenantMs() - t;
         }
+        for (const Scenario& base : scenarios) {
+            if (avecSon && base.coeff != 10)
+                continue; // the click matters where intervals are short
+            Scenario s = base;
+            s.counts = std::max(1, static_cast<int>(base.counts * scale + 0.5));
+            const auto muets = son ? son->muets() : 0;
+            Resultats r = run(s, son.get(), type, 20261220u);
+            const auto over = std::count_if(r.ratio.begin(), r.ratio.end(), [](double x) { return x > 1; });
+            std::printf("%-8s %5d %3d %3d | %7.4f %7.4f %5td | %8.3f %8.3f %8.3f | %5d %9.3f | %7.3f %5d | ",
+                        mode.c_str(), s.coeff, s.dureeS, s.counts, quantile(r.ratio, 0.5), minimum(r.ratio), over,
+                        quantile(r.late, 0.5), quantile(r.late, 0.99), maximum(r.late), early(r.late),
+                        std::min(0.0, minimum(r.late)), quantile(r.period, 0.99), early(r.period));
+            if (son)
+                std::printf("%7.3f %7.3f %7.3f %7.3f %5llu | ", quantile(r.clic, 0.5), quantile(r.clic, 0.99), premier,
+                            maximum(r.clic), static_cast<unsigned long long>(son->muets() - muets));
+            else
+                std::printf("%-37s | ", "");
+            std::printf("%5.2f %%\n", 100 * r.cpu);
+            std::fflush(stdout);
+
+            bilan.check(over == 0, "no count above its ideal");
+            const bool noyau = type == QtTimer::Source::Noyau;
+            if (noyau) {
+                bilan.check(early(r.late) == 0 && early(r.period) == 0, "no early tick");
+                if (!avecSon)
+                    bilan.check(quantile(r.late, 0.99) <= 0.25, "event-tick lateness p99 <= 0.25 ms");
+            }
+            if (s.coeff == 10 && mode == "kernel") {
+                bilan.check(quantile(r.ratio, 0.5) >= 0.998, "achieved/ideal >= 0.998 without the click");
+                cpuNoyau = r.cpu;
+            }
+            if (s.coeff == 10 && mode == "precise")
+                cpuPrecise = r.cpu;
+            if (mode == "son") {
+                bilan.check(quantile(r.ratio, 0.5) >= 0.99, "achieved/ideal >= 0.99 with the click");
+                bilan.check(quantile(r.clic, 0.5) <= 10.5 && quantile(r.clic, 0.99) <= 12,
+                            "click median <= 10.5 ms, p99 <= 12 ms");
+                bilan.check(son->muets() == muets, "every click played");
+            }
+        }
+        son.reset();
+        qunsetenv("PULSE_SERVER");
     }
-    return 0;
+    if (cpuNoyau >= 0 && cpuPrecise >= 0)
+        bilan.check(cpuNoyau <= cpuPrecise, "kernel timers cost no more processor time than Qt's precise ones");
+    std::printf("%s\n", bilan.ok ? "all goals met" : "some goals missed");
+    return bilan.ok ? 0 : 1;
 }

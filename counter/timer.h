@@ -11,8 +11,15 @@
 //  - a new interval while enabled restarts the wait from that moment;
 //  - setting the current interval again changes nothing (the phase is kept);
 //  - enabling an enabled timer or disabling a disabled one changes nothing;
-//  - an interval of 0 never ticks, even when enabled.
-// Backends implement only restart() and stop() and call fire() on each tick.
+//  - an interval of 0 never ticks, even when enabled;
+//  - a tick never comes before it is due: the first one interval after the
+//    wait began, each next one interval after the previous due time;
+//  - a tick may come late (a busy event loop, a handler that blocks). A late
+//    tick is one tick however many due times it covers: missed ticks are not
+//    caught up, and the phase is kept, so the next tick is due at the first
+//    time of the same grid (start + k * interval) after the late one.
+// Backends implement only restart() and stop() and call fire() on each tick;
+// the timing rules are theirs to keep.
 class Timer {
 public:
     using Handler = std::function<void()>;

@@ -44,6 +44,13 @@ TForm1::TForm1(Environnement env, QWidget* parent)
     construit();
     connecte();
     init();
+    // The stream opens before a tick needs it, without blocking the window.
+    connect(chsound, &QCheckBox::toggled, this, [this](bool on) {
+        if (on && m_env.son)
+            m_env.son->prepare();
+    });
+    if (chsound->isChecked() && m_env.son)
+        m_env.son->prepare();
 }
 
 TForm1::~TForm1()

@@ -29,6 +29,7 @@ timespec versTimespec(std::int64_t ns)
 }
 
 constexpr std::int64_t kAvanceMax = 2000000; // 2 ms: beyond that the loop is busy, not slow to wake
+constexpr std::int64_t kPasAvance = 2000;    // ns
 
 } // namespace
 
@@ -70,14 +71,19 @@ void QtTimer::restart(std::uint32_t ms)
     }
     if (m_fd < 0)
         throw TimerError();
-    m_periode = std::uint64_t{ms} * 1000000;
-    m_echeance = maintenant() + static_cast<std::int64_t>(m_periode);
-    itimerspec armement{};
-    armement.it_value = versTimespec(std::max<std::int64_t>(1, m_echeance - m_avance));
-    armement.it_interval = versTimespec(static_cast<std::int64_t>(m_periode));
-    // Setting the timer also clears any expiration not yet read.
-    if (timerfd_settime(m_fd, TFD_TIMER_ABSTIME, &armement, nullptr) != 0)
+    m_periode = std::int64_t{ms} * 1000000;
+    m_echeance = maintenant() + m_periode;
+    m_reprise = false;
+    // Arming also clears any expiration not yet read.
+    if (!arme(m_echeance - m_avance))
         throw TimerError();
+}
+
+bool QtTimer::arme(std::int64_t ns) noexcept
+{
+    itimerspec armement{};
+    armement.it_value = versTimespec(std::max<std::int64_t>(1, ns)); // 0 would disarm
+    return timerfd_settime(m_fd, TFD_TIMER_ABSTIME, &armement, nullptr) == 0;
 }
 
 void QtTimer::stop() noexcept
@@ -97,13 +103,32 @@ void QtTimer::expiration()
     std::uint64_t expirations = 0;
     if (::read(m_fd, &expirations, sizeof expirations) != sizeof expirations)
         return; // disarmed or re-armed since it woke the loop
-    // Learn how late the loop wakes: a slow step towards the lateness seen,
-    // each sample capped so that a busy moment does not throw it off.
-    const std::int64_t retard = maintenant() - m_echeance;
-    m_avance = std::clamp<std::int64_t>(m_avance + std::clamp<std::int64_t>(retard, -200000, 200000) / 16, 0,
-                                        kAvanceMax);
-    // Several expirations while the loop was busy make one tick: late ticks
-    // are not caught up.
-    m_echeance += static_cast<std::int64_t>(m_periode * expirations);
+    std::int64_t t = maintenant();
+    if (!m_reprise) {
+        // Learn how late the loop wakes: a fixed step up after a late
+        // wake-up, three down after an early one, settles where a quarter
+        // of the wake-ups are early. A quantile, unlike a mean, is not
+        // pulled up by a busy moment's long wake-ups, after which most
+        // wake-ups would come too early to wait for cheaply.
+        m_avance = std::clamp<std::int64_t>(m_avance + (t < m_echeance ? -3 * kPasAvance : kPasAvance), 0,
+                                            kAvanceMax);
+    }
+    if (m_echeance - t > kAttenteActiveNs) {
+        m_reprise = arme(m_echeance);
+        if (m_reprise)
+            return;
+    }
+    m_reprise = false;
+    while (t < m_echeance)
+        t = maintenant();
+    // The next due time on the same grid, past any the loop has missed:
+    // a late tick is not caught up.
+    m_echeance += m_periode;
+    if (m_echeance <= t)
+        m_echeance += m_periode * ((t - m_echeance) / m_periode + 1);
+    // Armed before the handler runs, so that a handler that blocks past the
+    // due time finds the next tick waiting; a descriptor that armed once
+    // does not refuse a valid time.
+    arme(m_echeance - m_avance);
     fire();
 }

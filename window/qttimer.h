@@ -10,13 +10,17 @@ class QTimer;
 // The counter's timer on the Qt event loop. The default source is a kernel
 // timer (timerfd) watched by the event loop: Qt's own timers round every
 // wait up to the millisecond, which at a 10 ms coefficient loses about 2 %
-// of the disintegrations. The kernel timer is also armed a little early, by
-// a running estimate of how late the loop wakes up, so that ticks arrive on
-// time on average instead of always late; a tick may therefore come a
-// fraction of a millisecond early. A precise or coarse QTimer can be chosen
-// instead (for comparison). QTimer restarts on every setInterval() or start(), even with
-// the same value; the Timer base class filters those calls, so an unchanged
-// interval keeps its phase whatever the source.
+// of the disintegrations. The kernel timer is armed a little early, by a
+// running estimate of how late the loop wakes up; when the loop does wake
+// before the due time, the tick waits out the rest (a busy wait for the
+// last kAttenteActiveNs, otherwise a second arming at the due time itself),
+// so that a tick is never early and seldom more than a fraction of a
+// millisecond late. Each tick arms the next one on the grid of the current
+// interval, skipping the due times a busy loop has missed (Timer's rules).
+// A precise or coarse QTimer can be chosen instead, for comparison only:
+// those keep the phase rules (the Timer base class filters the calls on
+// which QTimer would restart) but not the timing ones; Qt lets a coarse
+// timer tick up to 5 % early.
 class QtTimer : public QObject, public Timer {
     Q_OBJECT
 public:
@@ -26,6 +30,10 @@ public:
     ~QtTimer() override;
 
     Source source() const noexcept { return m_source; }
+    // Longest busy wait for a due time, in ns: beyond it the timer is armed
+    // again, which costs a wake-up of the loop but no processor time.
+    static constexpr std::int64_t kAttenteActiveNs = 50000;
+
     // How early the kernel timer is armed, in ns.
     std::int64_t avance() const noexcept { return m_avance; }
     // The QTimer behind a Precise or Grossiere source; null for Noyau.
@@ -37,12 +45,15 @@ protected:
 
 private:
     void expiration();
+    // Arms the kernel timer once, at `ns` on CLOCK_MONOTONIC.
+    bool arme(std::int64_t ns) noexcept;
 
     Source m_source;
     QTimer* m_timer = nullptr;
     int m_fd = -1;
     QSocketNotifier* m_notifier = nullptr;
-    std::uint64_t m_periode = 0;  // ns
+    std::int64_t m_periode = 0;   // ns
     std::int64_t m_echeance = 0;  // when the next tick is due, ns on CLOCK_MONOTONIC
     std::int64_t m_avance = 0;
+    bool m_reprise = false;       // armed again at m_echeance after an early wake-up
 };

@@ -1,13 +1,15 @@
 #include "son.h"
 
+#include <pulse/context.h>
 #include <pulse/error.h>
-#include <pulse/simple.h>
+#include <pulse/stream.h>
+#include <pulse/thread-mainloop.h>
 
-#include <chrono>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <numbers>
-#include <thread>
 
 std::vector<std::int16_t> echantillonsBip(int taux)
 {
@@ -27,64 +29,219 @@ std::vector<std::int16_t> echantillonsBip(int taux)
 
 namespace {
 
-class SonPulse : public Son {
-public:
-    ~SonPulse() override
-    {
-        if (m_flux)
-            pa_simple_free(m_flux);
-    }
+std::int64_t maintenant()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return std::int64_t{t.tv_sec} * 1000000000 + t.tv_nsec;
+}
 
-    void bip() override
-    {
-        if (!m_flux && !m_muet)
-            ouvre();
-        int err = 0;
-        if (m_flux && pa_simple_write(m_flux, m_bip.data(), m_bip.size() * sizeof(std::int16_t), &err) == 0 &&
-            pa_simple_drain(m_flux, &err) == 0)
-            return;
-        if (m_flux) {
-            // The server went away: fall back to silence for the rest of the run.
-            std::fprintf(stderr, "radioactivite: le son est coupé (%s)\n", pa_strerror(err));
-            pa_simple_free(m_flux);
-            m_flux = nullptr;
-            m_muet = true;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(kDureeBipMs));
+void attendJusqua(std::int64_t ns)
+{
+    timespec t{};
+    t.tv_sec = static_cast<time_t>(ns / 1000000000);
+    t.tv_nsec = static_cast<long>(ns % 1000000000);
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) == EINTR) {
     }
+}
+
+// The loop's lock for one scope.
+class Verrou {
+public:
+    explicit Verrou(pa_threaded_mainloop* boucle) : m_boucle(boucle) { pa_threaded_mainloop_lock(m_boucle); }
+    ~Verrou() { pa_threaded_mainloop_unlock(m_boucle); }
+    Verrou(const Verrou&) = delete;
+    Verrou& operator=(const Verrou&) = delete;
 
 private:
-    void ouvre()
-    {
-        pa_sample_spec format{};
-        format.format = PA_SAMPLE_S16LE;
-        format.rate = kTauxEchantillons;
-        format.channels = 1;
-        // A small buffer keeps the wait close to the tone's own length.
-        pa_buffer_attr attr{};
-        attr.maxlength = static_cast<std::uint32_t>(-1);
-        attr.tlength = static_cast<std::uint32_t>(m_bip.size() * sizeof(std::int16_t) * 2);
-        attr.prebuf = static_cast<std::uint32_t>(-1);
-        attr.minreq = static_cast<std::uint32_t>(-1);
-        attr.fragsize = static_cast<std::uint32_t>(-1);
-        int err = 0;
-        m_flux = pa_simple_new(nullptr, "Radioactivité", PA_STREAM_PLAYBACK, nullptr, "clic", &format, nullptr,
-                               &attr, &err);
-        if (!m_flux) {
-            std::fprintf(stderr, "radioactivite: pas de serveur de son, les clics seront muets (%s)\n",
-                         pa_strerror(err));
-            m_muet = true;
-        }
-    }
-
-    std::vector<std::int16_t> m_bip = echantillonsBip();
-    pa_simple* m_flux = nullptr;
-    bool m_muet = false;
+    pa_threaded_mainloop* m_boucle;
 };
+
+constexpr std::int64_t kReessaiNs = std::int64_t{SonPulse::kReessaiMs} * 1000000;
 
 } // namespace
 
-std::unique_ptr<Son> creeSonPulse()
+SonPulse::SonPulse() : m_bip(echantillonsBip()) {}
+
+SonPulse::~SonPulse()
+{
+    if (!m_boucle)
+        return;
+    {
+        Verrou v(m_boucle);
+        libere();
+    }
+    pa_threaded_mainloop_stop(m_boucle);
+    pa_threaded_mainloop_free(m_boucle);
+}
+
+void SonPulse::prepare()
+{
+    if (!m_boucle) {
+        m_boucle = pa_threaded_mainloop_new();
+        if (m_boucle && pa_threaded_mainloop_start(m_boucle) < 0) {
+            pa_threaded_mainloop_free(m_boucle);
+            m_boucle = nullptr;
+        }
+        if (!m_boucle) {
+            signale("pas de thread pour le son");
+            return;
+        }
+    }
+    Verrou v(m_boucle);
+    const Etat e = etat();
+    if (e == Etat::Pret || (e == Etat::Connexion && maintenant() - m_tentative < kReessaiNs))
+        return;
+    libere();
+    connecte();
+}
+
+void SonPulse::bip()
+{
+    const std::int64_t fin = maintenant() + std::int64_t{kDureeBipMs} * 1000000;
+    if (joue())
+        ++m_joues;
+    else
+        ++m_muets;
+    attendJusqua(fin);
+}
+
+bool SonPulse::pret() const
+{
+    if (!m_boucle)
+        return false;
+    Verrou v(m_boucle);
+    return etat() == Etat::Pret;
+}
+
+bool SonPulse::joue()
+{
+    if (!m_boucle) {
+        prepare();
+        return false;
+    }
+    Verrou v(m_boucle);
+    switch (etat()) {
+    case Etat::Pret: {
+        m_panneSignalee = false;
+        const std::size_t octets = m_bip.size() * sizeof(std::int16_t);
+        // No room means the server is not playing what it has: skip this
+        // click rather than wait for it.
+        const std::size_t place = pa_stream_writable_size(m_flux);
+        return place != static_cast<std::size_t>(-1) && place >= octets &&
+               pa_stream_write(m_flux, m_bip.data(), octets, nullptr, 0, PA_SEEK_RELATIVE) == 0;
+    }
+    case Etat::Connexion:
+        if (maintenant() - m_tentative < kReessaiNs)
+            return false;
+        signale(pa_strerror(PA_ERR_TIMEOUT));
+        break;
+    case Etat::Perdu:
+        signale(pa_strerror(m_contexte ? pa_context_errno(m_contexte) : PA_ERR_UNKNOWN));
+        if (maintenant() - m_tentative < kReessaiNs)
+            return false;
+        break;
+    case Etat::Ferme:
+        if (maintenant() - m_tentative < kReessaiNs)
+            return false;
+        break;
+    }
+    libere();
+    connecte();
+    return false;
+}
+
+SonPulse::Etat SonPulse::etat() const
+{
+    if (!m_contexte)
+        return Etat::Ferme;
+    const pa_context_state_t c = pa_context_get_state(m_contexte);
+    if (!PA_CONTEXT_IS_GOOD(c) || m_fluxRefuse)
+        return Etat::Perdu;
+    if (!m_flux)
+        return Etat::Connexion;
+    const pa_stream_state_t f = pa_stream_get_state(m_flux);
+    if (!PA_STREAM_IS_GOOD(f))
+        return Etat::Perdu;
+    return f == PA_STREAM_READY ? Etat::Pret : Etat::Connexion;
+}
+
+void SonPulse::connecte()
+{
+    m_tentative = maintenant();
+    m_contexte = pa_context_new(pa_threaded_mainloop_get_api(m_boucle), "Radioactivité");
+    if (!m_contexte)
+        return;
+    pa_context_set_state_callback(m_contexte, &SonPulse::surContexte, this);
+    // A failed connect shows as a failed context.
+    pa_context_connect(m_contexte, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr);
+}
+
+void SonPulse::surContexte(pa_context* contexte, void* self)
+{
+    // On the loop's thread, with its lock held.
+    auto* son = static_cast<SonPulse*>(self);
+    if (pa_context_get_state(contexte) != PA_CONTEXT_READY || son->m_flux)
+        return;
+    pa_sample_spec format{};
+    format.format = PA_SAMPLE_S16LE;
+    format.rate = kTauxEchantillons;
+    format.channels = 1;
+    son->m_flux = pa_stream_new(contexte, "clic", &format, nullptr);
+    if (!son->m_flux) {
+        son->m_fluxRefuse = true;
+        return;
+    }
+    pa_stream_set_state_callback(son->m_flux, &SonPulse::surFlux, son);
+    // Room for four clicks, so that clicks in a row never find the buffer
+    // full, and a frozen server leaves at most four to play late. Playback
+    // starts as soon as one whole click is in.
+    const auto octets = static_cast<std::uint32_t>(son->m_bip.size() * sizeof(std::int16_t));
+    pa_buffer_attr attr{};
+    attr.maxlength = static_cast<std::uint32_t>(-1);
+    attr.tlength = 4 * octets;
+    attr.prebuf = octets;
+    attr.minreq = octets;
+    attr.fragsize = static_cast<std::uint32_t>(-1);
+    if (pa_stream_connect_playback(son->m_flux, nullptr, &attr, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0)
+        son->m_fluxRefuse = true;
+}
+
+void SonPulse::surFlux(pa_stream* flux, void* self)
+{
+    if (pa_stream_get_state(flux) == PA_STREAM_READY)
+        static_cast<SonPulse*>(self)->m_dejaPret = true;
+}
+
+void SonPulse::libere() noexcept
+{
+    if (m_flux) {
+        pa_stream_set_state_callback(m_flux, nullptr, nullptr);
+        pa_stream_disconnect(m_flux);
+        pa_stream_unref(m_flux);
+        m_flux = nullptr;
+    }
+    if (m_contexte) {
+        pa_context_set_state_callback(m_contexte, nullptr, nullptr);
+        pa_context_disconnect(m_contexte);
+        pa_context_unref(m_contexte);
+        m_contexte = nullptr;
+    }
+    m_fluxRefuse = false;
+}
+
+void SonPulse::signale(const char* cause)
+{
+    if (m_panneSignalee)
+        return;
+    m_panneSignalee = true;
+    if (m_dejaPret)
+        std::fprintf(stderr, "radioactivite: le son est coupé (%s)\n", cause);
+    else
+        std::fprintf(stderr, "radioactivite: pas de serveur de son, les clics seront muets (%s)\n", cause);
+}
+
+std::unique_ptr<SonPulse> creeSonPulse()
 {
     return std::make_unique<SonPulse>();
 }

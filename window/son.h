@@ -4,10 +4,20 @@
 #include <memory>
 #include <vector>
 
+struct pa_context;
+struct pa_stream;
+struct pa_threaded_mainloop;
+
 // The click played for each disintegration when "Son" is checked.
 class Son {
 public:
     virtual ~Son() = default;
+    // Gets ready to play, without blocking: a backend that needs a
+    // connection starts opening it, so that the first click does not wait
+    // for it. The window calls it when "Son" is ticked and at start-up if it
+    // is. Harmless when already ready; a backend that needs nothing keeps
+    // this default.
+    virtual void prepare() {}
     // Plays a 1000 Hz tone of 10 ms and returns once it has played.
     virtual void bip() = 0;
 };
@@ -21,9 +31,61 @@ inline constexpr int kTauxEchantillons = 48000;
 // crackle.
 std::vector<std::int16_t> echantillonsBip(int taux = kTauxEchantillons);
 
-// The tone through the PulseAudio server, on a stream opened at the first
-// click and kept. Each bip() writes the tone and drains the stream, so it
-// returns when the tone has been played. Without a reachable server the
-// click is silent but still takes its 10 ms, so that counts behave the same;
-// this is said once on standard error.
-std::unique_ptr<Son> creeSonPulse();
+// The tone through a PulseAudio server. The server's I/O runs on libpulse's
+// own thread; the caller's thread only hands the tone over (microseconds,
+// under that thread's lock) and waits out the tone's 10 ms on the monotonic
+// clock, so that whatever the server does, bip() returns kDureeBipMs after
+// it was called, give or take the system's sleep precision:
+//  - prepare() starts connecting and returns at once; bip() does so itself
+//    when prepare() was not called. A click before the stream is open is
+//    silent.
+//  - A click the server has no room for (server frozen, sink suspended) or
+//    that has no stream (no server, connection lost) is silent.
+//  - A lost or failed connection is tried again by the next prepare(), or
+//    by a bip() kReessaiMs or more after the last attempt; an attempt still
+//    pending after kReessaiMs (a frozen server) is given up and made again.
+//    A server is never started on the program's behalf.
+// Each outage is said once on standard error.
+class SonPulse : public Son {
+public:
+    static constexpr int kReessaiMs = 3000;
+
+    SonPulse();
+    ~SonPulse() override;
+    SonPulse(const SonPulse&) = delete;
+    SonPulse& operator=(const SonPulse&) = delete;
+
+    void prepare() override;
+    void bip() override;
+
+    // Whether the stream is open: a click now is heard if the server takes it.
+    bool pret() const;
+    // Clicks handed to the server, and silent clicks, since construction.
+    std::uint64_t joues() const noexcept { return m_joues; }
+    std::uint64_t muets() const noexcept { return m_muets; }
+
+private:
+    enum class Etat { Ferme, Connexion, Pret, Perdu };
+
+    // These run with the loop's lock held.
+    Etat etat() const;
+    void connecte();
+    void libere() noexcept;
+    void signale(const char* cause);
+    bool joue();
+    static void surContexte(pa_context* contexte, void* self);
+    static void surFlux(pa_stream* flux, void* self);
+
+    std::vector<std::int16_t> m_bip;
+    pa_threaded_mainloop* m_boucle = nullptr;
+    pa_context* m_contexte = nullptr;
+    pa_stream* m_flux = nullptr;
+    bool m_fluxRefuse = false;   // the server refused the stream
+    std::int64_t m_tentative = 0; // last attempt, ns on CLOCK_MONOTONIC
+    bool m_dejaPret = false;      // a stream has been open since start-up
+    bool m_panneSignalee = false;
+    std::uint64_t m_joues = 0;
+    std::uint64_t m_muets = 0;
+};
+
+std::unique_ptr<SonPulse> creeSonPulse();

@@ -124,25 +124,41 @@ TEST(ManualClock, SimultaneousTicksFireInTheOrderTheirWaitsBegan)
 
 namespace {
 
-TEST(ManualClock, TimeElapsedInAHandlerMakesTicksLateWithoutCatchingUp)
+TEST(ManualClock, TimeElapsedInAHandlerMakesTicksLateWithoutCatchingUpAndKeepsThePhase)
 {
-    ManualClock clock;
-    ManualTimer slow(clock), other(clock);
-    std::vector<std::uint64_t> slowTicks, otherTicks;
-    slow.setOnTick([&] {
-        slowTicks.push_back(clock.now());
-        if (slowTicks.size() == 1)
-            clock.elapse(250); // blocks past two of other's due times
-    });
-    other.setOnTick([&] { otherTicks.push_back(clock.now()); });
-    slow.setInterval(100);
-    other.setInterval(100);
-    slow.setEnabled(true);
-    other.setEnabled(true);
-    clock.advanceTo(500);
-    // other was due at 100, fired late at 350, then one period on: 450.
-    EXPECT_EQ(otherTicks, (std::vector<std::uint64_t>{350, 450}));
-    EXPECT_EQ(slowTicks, (std::vector<std::uint64_t>{100, 350, 450}));
+    // `slow` blocks in its first tick at 100; `other`, due at 100, fires
+    // when the block ends, once, then back on its grid of 100s.
+    struct Case {
+        std::uint64_t block;
+        std::vector<std::uint64_t> other, slow;
+    };
+    const Case cases[] = {
+        // late by less than a period
+        {50, {150, 200, 300, 400, 500}, {100, 200, 300, 400, 500}},
+        // ends on a due time: the late tick covers it
+        {200, {300, 400, 500}, {100, 300, 400, 500}},
+        // covers 100, 200, 300; a re-phased timer would tick next at 450
+        {250, {350, 400, 500}, {100, 350, 400, 500}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.block);
+        ManualClock clock;
+        ManualTimer slow(clock), other(clock);
+        std::vector<std::uint64_t> slowTicks, otherTicks;
+        slow.setOnTick([&] {
+            slowTicks.push_back(clock.now());
+            if (slowTicks.size() == 1)
+                clock.elapse(c.block);
+        });
+        other.setOnTick([&] { otherTicks.push_back(clock.now()); });
+        slow.setInterval(100);
+        other.setInterval(100);
+        slow.setEnabled(true);
+        other.setEnabled(true);
+        clock.advanceTo(500);
+        EXPECT_EQ(otherTicks, c.other);
+        EXPECT_EQ(slowTicks, c.slow);
+    }
 }
 
 } // namespace

@@ -70,8 +70,8 @@ void ManualTimer::tick()
     // Schedule the next periodic tick first, so that a restart made by the
     // handler replaces it.
     m_due += m_period;
-    if (m_due < m_clock.m_now)
-        m_due = m_clock.m_now + m_period;
+    if (m_due <= m_clock.m_now)
+        m_due += m_period * ((m_clock.m_now - m_due) / m_period + 1);
     m_order = m_clock.m_sequence++;
     fire();
 }

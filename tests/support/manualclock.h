@@ -16,9 +16,9 @@ class ManualTimer;
 // disable any timer during a tick; the next tick is chosen afterwards.
 // elapse() lets time pass inside a handler (a blocking click) without firing
 // anything: ticks that fall due meanwhile fire late, at the end of the wait,
-// and a late periodic timer does not catch up: as with Qt's precise timers,
-// its next tick is one period after the previous due time, or one period
-// after now if that is already past.
+// and a late periodic timer does not catch up but keeps its phase, as the
+// program's kernel timer does: its next tick is the first due time of its
+// grid (start + k * period) after the instant the late tick fired.
 class ManualClock {
 public:
     ManualClock() = default;

@@ -26,7 +26,9 @@ public:
         ++bips;
         m_clock.elapse(kDureeBipMs);
     }
+    void prepare() override { ++prepares; }
     int bips = 0;
+    int prepares = 0;
 
 private:
     ManualClock& m_clock;

@@ -261,6 +261,14 @@ void TestLecon::clickDelaysTheNextDisintegration()
 
 void TestLecon::soundCheckedDuringACount()
 {
+    {
+        // Ticking "Son" opens the sound stream ahead of the first click.
+        Lecon l;
+        QTest::mouseClick(l.coche("chsound"), Qt::LeftButton);
+        QVERIFY(l.coche("chsound")->isChecked());
+        QCOMPARE(l.son->prepares, 1);
+        QCOMPARE(l.son->bips, 0);
+    }
     Lecon l;
     l.bouton("comone")->click();
     l.clock.advance(1000);

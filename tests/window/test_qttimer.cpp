@@ -5,7 +5,10 @@
 #include "qttimer.h"
 
 #include <QElapsedTimer>
+#include <QThread>
 #include <QtTest>
+
+#include <random>
 
 Q_DECLARE_METATYPE(QtTimer::Source)
 
@@ -23,6 +26,8 @@ private slots:
     void disableStops();
     void rearmFromItsOwnTick_data() { sources(); }
     void rearmFromItsOwnTick();
+    void kernelTicksAreNeverEarly();
+    void kernelLateTickKeepsThePhase();
 
 private:
     static void sources()
@@ -126,6 +131,64 @@ void TestQtTimer::rearmFromItsOwnTick()
     for (int k = 1; k < w.ticks.size(); ++k)
         QVERIFY2(w.ticks[k] - w.ticks[k - 1] >= 60 * (k + 1) - 3,
                  qPrintable(QStringLiteral("gap %1: %2").arg(k).arg(w.ticks[k] - w.ticks[k - 1])));
+}
+
+void TestQtTimer::kernelTicksAreNeverEarly()
+{
+    // Intervals as the counter draws them, some repeated (the phase is
+    // kept), re-armed from the tick. A due time is taken just before the
+    // call that arms the timer, so it is never later than the timer's own.
+    QtTimer timer;
+    std::mt19937 draw(20261220);
+    QElapsedTimer clock;
+    clock.start();
+    qint64 due = 0, earliest = 0;
+    int ticks = 0, early = 0;
+    timer.setOnTick([&] {
+        const qint64 t = clock.nsecsElapsed();
+        if (t < due) {
+            ++early;
+            earliest = std::min(earliest, t - due);
+        }
+        ++ticks;
+        const std::uint32_t interval = timer.interval();
+        const std::uint32_t next = ticks % 4 == 0 ? interval : 1 + draw() % 12;
+        const qint64 before = clock.nsecsElapsed();
+        timer.setInterval(next);
+        const qint64 period = qint64{interval} * 1000000;
+        if (next != interval)
+            due = before + qint64{next} * 1000000;
+        else // the next due time on the grid, past any a late tick covered
+            for (due += period; due <= t; due += period) {
+            }
+    });
+    timer.setInterval(5);
+    due = clock.nsecsElapsed() + 5000000;
+    timer.setEnabled(true);
+    while (ticks < 300 && clock.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    QVERIFY2(ticks >= 300, qPrintable(QString::number(ticks)));
+    QVERIFY2(early == 0, qPrintable(QStringLiteral("%1 early ticks, earliest by %2 us").arg(early).arg(-earliest / 1000)));
+}
+
+void TestQtTimer::kernelLateTickKeepsThePhase()
+{
+    // Blocked 250 ms in its first tick at 100, the timer ticks once late at
+    // about 350 for the due times 200 and 300, then at 400: a re-phased
+    // timer would wait until 450.
+    Watch w(QtTimer::Source::Noyau);
+    w.timer.setOnTick([&] {
+        w.ticks << w.clock.elapsed();
+        if (w.ticks.size() == 1)
+            QThread::msleep(250);
+    });
+    w.timer.setInterval(100);
+    w.timer.setEnabled(true);
+    w.runUntil(700);
+    QVERIFY2(w.ticks.size() >= 3, qPrintable(QString::number(w.ticks.size())));
+    QVERIFY2(w.ticks[1] >= 350, qPrintable(QString::number(w.ticks[1])));
+    QVERIFY2(w.ticks[2] >= 400 && w.ticks[2] - w.ticks[1] < 90,
+             qPrintable(QStringLiteral("%1 then %2").arg(w.ticks[1]).arg(w.ticks[2])));
 }
 
 QTEST_GUILESS_MAIN(TestQtTimer)

@@ -1,13 +1,13 @@
-// The click: its samples, and one real playback through a PulseAudio server
-// that the test starts on a null sink and records.
+// The click: its samples, and real playback through a PulseAudio server that
+// the test starts on a null sink and records, then freezes, suspends, kills
+// and restarts. Bounds on the click's time are generous (a loaded machine);
+// bench/fidelite measures it.
+#include "pulseserver.h"
 #include "son.h"
 
-#include <QElapsedTimer>
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 
 class TestSon : public QObject {
@@ -16,18 +16,55 @@ class TestSon : public QObject {
 private slots:
     void samplesAre1000HzFor10ms();
     void withoutServerTheClickStillTakesItsTime();
-    void playsThroughARealServer();
+    void playsEachClickWholeThroughARealServer();
+    void aFaultyServerNeverHoldsTheClick_data();
+    void aFaultyServerNeverHoldsTheClick();
+    void cleanup() { qunsetenv("PULSE_SERVER"); }
 };
 
 namespace {
-// Zero crossings from negative to positive or back, over samples [a, b).
-int crossings(const std::vector<std::int16_t>& s, std::size_t a, std::size_t b)
+
+// Far above the 10 ms a click takes, far below the 30 s a blocked server
+// used to hold the window.
+constexpr qint64 kBorneMs = 200;
+
+// One click, timed.
+qint64 bipMs(Son& son)
 {
-    int n = 0;
-    for (std::size_t i = a + 1; i < b; ++i)
-        n += (s[i - 1] < 0) != (s[i] < 0);
-    return n;
+    QElapsedTimer t;
+    t.start();
+    son.bip();
+    return t.elapsed();
 }
+
+// Clicks as a running count does, every 50 ms, until the stream is open;
+// false after `ms`.
+bool clicksUntilReady(SonPulse& son, qint64 ms, qint64& longest)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!son.pret()) {
+        if (t.elapsed() > ms)
+            return false;
+        longest = std::max(longest, bipMs(son));
+        QThread::msleep(40);
+    }
+    return true;
+}
+
+// Checks that `s` holds exactly `n` clicks, each whole: 8 to 10.5 ms above
+// the threshold (the ramps take the rest of the 10 ms) at 1000 Hz.
+void verifyClicks(const std::vector<std::int16_t>& s, std::size_t n)
+{
+    const auto b = bursts(s);
+    QVERIFY2(b.size() == n, qPrintable(QStringLiteral("%1 bursts, %2 expected").arg(b.size()).arg(n)));
+    for (const Burst& x : b) {
+        QVERIFY2(x.ms() >= 8.0 && x.ms() <= 10.5, qPrintable(QString::number(x.ms())));
+        const double hz = crossings(s, x.begin, x.end) / 2.0 / (x.ms() / 1000);
+        QVERIFY2(std::abs(hz - 1000) <= 60, qPrintable(QString::number(hz)));
+    }
+}
+
 } // namespace
 
 void TestSon::samplesAre1000HzFor10ms()
@@ -56,108 +93,125 @@ void TestSon::withoutServerTheClickStillTakesItsTime()
 {
     qputenv("PULSE_SERVER", "unix:/nonexistent/pulse/native");
     auto son = creeSonPulse();
+    son->prepare();
     for (int k = 0; k < 3; ++k) {
-        QElapsedTimer t;
-        t.start();
-        son->bip();
-        QVERIFY(t.elapsed() >= kDureeBipMs);
+        const qint64 ms = bipMs(*son);
+        QVERIFY2(ms >= kDureeBipMs && ms < kBorneMs, qPrintable(QString::number(ms)));
     }
-    qunsetenv("PULSE_SERVER");
+    QVERIFY(!son->pret());
+    QCOMPARE(son->muets(), 3u);
 }
 
-void TestSon::playsThroughARealServer()
+void TestSon::playsEachClickWholeThroughARealServer()
 {
-    const QString pulse = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
-    const QString parecPath = QStandardPaths::findExecutable(QStringLiteral("parec"));
-    if (pulse.isEmpty() || parecPath.isEmpty())
-        QFAIL("pulseaudio and parec are missing: scripts/test installs them");
+    if (!PulseServer::missingTools().isEmpty())
+        QFAIL(qPrintable(PulseServer::missingTools() + QStringLiteral("missing: scripts/test installs them")));
+    PulseServer server;
+    QByteArray log;
+    QVERIFY2(server.start(&log), log.constData());
+    QVERIFY(server.startRecording());
+    qputenv("PULSE_SERVER", server.address().toLocal8Bit());
 
-    QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/pulse-XXXXXX"));
-    QVERIFY(dir.isValid());
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    const QString socket = dir.filePath(QStringLiteral("native"));
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), dir.path());
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
-    env.insert(QStringLiteral("PULSE_RUNTIME_PATH"), dir.path());
-    env.insert(QStringLiteral("PULSE_STATE_PATH"), dir.path());
-
-    QProcess server;
-    server.setProcessEnvironment(env);
-    server.setProcessChannelMode(QProcess::MergedChannels);
-    server.start(pulse, {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
-                         QStringLiteral("--use-pid-file=no"), QStringLiteral("--log-target=stderr"),
-                         QStringLiteral("-L"), QStringLiteral("module-null-sink sink_name=nul norewinds=1"),
-                         QStringLiteral("-L"),
-                         QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") + socket});
-    QVERIFY(server.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(socket) || server.state() != QProcess::Running, 10000);
-    QVERIFY2(server.state() == QProcess::Running, server.readAll().constData());
-    const QString address = QStringLiteral("unix:") + socket;
-
-    QProcess parec;
-    parec.setProcessEnvironment(env);
-    const QString raw = dir.filePath(QStringLiteral("rec.raw"));
-    parec.setStandardOutputFile(raw);
-    parec.start(parecPath, {QStringLiteral("--server=") + address, QStringLiteral("--device=nul.monitor"),
-                            QStringLiteral("--format=s16le"), QStringLiteral("--rate=48000"),
-                            QStringLiteral("--channels=1"), QStringLiteral("--raw"),
-                            QStringLiteral("--latency-msec=5")});
-    QVERIFY(parec.waitForStarted());
-    QTest::qWait(500); // the recording stream settles
-
-    qputenv("PULSE_SERVER", address.toLocal8Bit());
+    // Opened ahead, as the window does when "Son" is ticked: the first click
+    // is heard and takes no longer than the others.
     auto son = creeSonPulse();
+    son->prepare();
+    QTRY_VERIFY_WITH_TIMEOUT(son->pret(), 10000);
     QList<qint64> blocks;
     for (int k = 0; k < 3; ++k) {
-        QElapsedTimer t;
-        t.start();
-        son->bip();
-        blocks << t.nsecsElapsed() / 1000;
-        QTest::qWait(200); // apart, so that the bursts can be told apart
+        blocks << bipMs(*son);
+        QThread::msleep(150); // apart, so that the bursts can be told apart
     }
-    son.reset();
-    qunsetenv("PULSE_SERVER");
-    QTest::qWait(300);
-    parec.terminate();
-    parec.waitForFinished(5000);
-    server.terminate(); // by its process id
-    QVERIFY(server.waitForFinished(5000));
-    qInfo("tone block times (us): %lld %lld %lld", blocks[0], blocks[1], blocks[2]);
-    // The first click also opens the stream; the others wait for the tone.
-    QVERIFY(blocks[1] >= 9000 && blocks[2] >= 9000);
+    qInfo("click times (ms): %lld %lld %lld", blocks[0], blocks[1], blocks[2]);
+    for (qint64 ms : blocks)
+        QVERIFY2(ms >= kDureeBipMs && ms < kBorneMs, qPrintable(QString::number(ms)));
+    verifyClicks(server.stopRecording(), 3);
+    QCOMPARE(son->joues(), 3u);
+}
 
-    QFile f(raw);
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    const QByteArray bytes = f.readAll();
-    std::vector<std::int16_t> s(std::size_t(bytes.size()) / 2);
-    std::memcpy(s.data(), bytes.constData(), s.size() * 2);
+Q_DECLARE_METATYPE(std::function<void(PulseServer&)>)
 
-    // Bursts: runs of samples above a threshold, gaps under 2 ms bridged.
-    struct Burst { std::size_t a, b; };
-    std::vector<Burst> bursts;
-    std::size_t last = 0;
-    bool in = false;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (std::abs(int(s[i])) < 1500)
-            continue;
-        if (in && i - last < 96)
-            bursts.back().b = i + 1;
-        else
-            bursts.push_back({i, i + 1});
-        in = true;
-        last = i;
+void TestSon::aFaultyServerNeverHoldsTheClick_data()
+{
+    using Action = std::function<void(PulseServer&)>;
+    QTest::addColumn<Action>("fault");
+    QTest::addColumn<Action>("repair");
+    QTest::addColumn<bool>("openDuringFault"); // the stream is first opened while the server is faulty
+    QTest::addColumn<bool>("tickedAgain");     // "Son" is ticked again after the repair
+
+    const Action freeze = [](PulseServer& s) { s.freeze(); };
+    const Action thaw = [](PulseServer& s) { s.thaw(); };
+    const Action suspend = [](PulseServer& s) { QVERIFY(s.suspendSink(true)); };
+    const Action resume = [](PulseServer& s) { QVERIFY(s.suspendSink(false)); };
+    const Action kill = [](PulseServer& s) { s.kill(); };
+    const Action restart = [](PulseServer& s) {
+        QByteArray log;
+        QVERIFY2(s.start(&log), log.constData());
+    };
+    QTest::newRow("frozen (SIGSTOP), then SIGCONT") << freeze << thaw << false << false;
+    QTest::newRow("frozen before the stream opens") << freeze << thaw << true << false;
+    QTest::newRow("sink suspended, then resumed") << suspend << resume << false << false;
+    QTest::newRow("killed, restarted") << kill << restart << false << false;
+    QTest::newRow("killed, restarted, Son ticked again") << kill << restart << false << true;
+}
+
+void TestSon::aFaultyServerNeverHoldsTheClick()
+{
+    using Action = std::function<void(PulseServer&)>;
+    QFETCH(Action, fault);
+    QFETCH(Action, repair);
+    QFETCH(bool, openDuringFault);
+    QFETCH(bool, tickedAgain);
+    if (!PulseServer::missingTools().isEmpty())
+        QFAIL(qPrintable(PulseServer::missingTools() + QStringLiteral("missing: scripts/test installs them")));
+    PulseServer server;
+    QByteArray log;
+    QVERIFY2(server.start(&log), log.constData());
+    qputenv("PULSE_SERVER", server.address().toLocal8Bit());
+
+    auto son = creeSonPulse();
+    qint64 longest = 0;
+    if (!openDuringFault) {
+        son->prepare();
+        QVERIFY(clicksUntilReady(*son, 10000, longest));
     }
-    QVERIFY2(bursts.size() == 3, qPrintable(QStringLiteral("%1 bursts").arg(bursts.size())));
-    for (const auto& b : bursts) {
-        const double ms = (b.b - b.a) / 48.0;
-        // Above the threshold from a little after the ramp up to a little
-        // before the ramp down: 8 to 10 ms of the 10 ms tone.
-        QVERIFY2(ms >= 8.0 && ms <= 10.5, qPrintable(QString::number(ms)));
-        const int c = crossings(s, b.a, b.b);
-        const double hz = c / 2.0 / (ms / 1000);
-        QVERIFY2(std::abs(hz - 1000) <= 60, qPrintable(QString::number(hz)));
+    fault(server);
+    if (QTest::currentTestFailed())
+        return;
+    if (openDuringFault)
+        son->prepare();
+    // A second of clicks against the faulty server.
+    const auto heard = son->joues();
+    for (int k = 0; k < 50; ++k) {
+        longest = std::max(longest, bipMs(*son));
+        QThread::msleep(10);
     }
+    const auto heardDuringFault = son->joues() - heard;
+    repair(server);
+    if (QTest::currentTestFailed())
+        return;
+    if (tickedAgain)
+        son->prepare();
+    QElapsedTimer back;
+    back.start();
+    const bool ready = clicksUntilReady(*son, SonPulse::kReessaiMs + 7000, longest);
+    const qint64 backMs = back.elapsed();
+    QVERIFY(server.startRecording());
+    // Up to four clicks queued during the fault may play late, before ours.
+    const std::size_t from = server.recorded();
+    for (int k = 0; k < 3 && ready; ++k) {
+        longest = std::max(longest, bipMs(*son));
+        QThread::msleep(150);
+    }
+    auto recording = server.stopRecording();
+    recording.erase(recording.begin(), recording.begin() + std::ptrdiff_t(std::min(from, recording.size())));
+    qInfo("%s | longest click %lld ms | %llu of 50 clicks queued during the fault | open again after %lld ms | "
+          "%zu clicks recorded after the repair",
+          QTest::currentDataTag(), longest, static_cast<unsigned long long>(heardDuringFault), backMs,
+          bursts(recording).size());
+    QVERIFY2(longest < kBorneMs, qPrintable(QString::number(longest)));
+    QVERIFY(ready);
+    verifyClicks(recording, 3);
 }
 
 QTEST_GUILESS_MAIN(TestSon)
