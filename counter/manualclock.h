@@ -7,7 +7,8 @@
 
 class ManualTimer;
 
-// Virtual time for tests, in milliseconds. Timers made from it tick only
+// Virtual time, in milliseconds, for tests and for replaying counts without
+// waiting (the screenshot). Timers made from it tick only
 // inside advance()/advanceTo(), at exactly their due times, in time order.
 // Rule for ticks due at the same instant: they fire in the order in which
 // their waits began (a restart, or the previous tick of a periodic timer);
@@ -34,8 +35,6 @@ public:
     void elapse(std::uint64_t ms) noexcept { m_now += ms; }
     // Moves time to the next due tick and fires it; false when none is due.
     bool step();
-    // Time of the next tick, if any timer is running.
-    bool nextDue(std::uint64_t& t) const;
 
 private:
     friend class ManualTimer;

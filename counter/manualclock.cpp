@@ -14,14 +14,6 @@ ManualTimer* ManualClock::earliest() const
     return best;
 }
 
-bool ManualClock::nextDue(std::uint64_t& t) const
-{
-    const ManualTimer* e = earliest();
-    if (e)
-        t = e->m_due;
-    return e != nullptr;
-}
-
 bool ManualClock::step()
 {
     ManualTimer* e = earliest();
