@@ -316,7 +316,7 @@ int main(int argc, char** argv)
 
     const Scenario scenarios[] = {{10, 10, 9}, {200, 2, 11}, {1000, 10, 3}};
     Bilan bilan;
-    double cpuNoyau = -1, cpuPrecise = -1;
+    double cpuKernel = -1, cpuQtPrecise = -1;
     std::printf("%-8s %5s %3s %3s | %-22s | %-27s | %-15s | %-15s | %-37s | %s\n", "mode", "coeff", "s", "n",
                 "achieved/ideal med worst >1", "event late ms med p99 max", "early n earliest",
                 "period p99 early", "click ms med p99 first max silent", "CPU");
@@ -326,9 +326,9 @@ int main(int argc, char** argv)
             continue;
         }
         const bool avecSon = mode == "son" || mode == "son-mute";
-        const QtTimer::Source type = mode == "coarse"    ? QtTimer::Source::Grossiere
-                                     : mode == "precise" ? QtTimer::Source::Precise
-                                                         : QtTimer::Source::Noyau;
+        const QtTimer::Source type = mode == "coarse"    ? QtTimer::Source::QtCoarse
+                                     : mode == "precise" ? QtTimer::Source::QtPrecise
+                                                         : QtTimer::Source::Kernel;
         std::unique_ptr<PulseServer> server;
         std::unique_ptr<SonPulse> son;
         double premier = 0;
@@ -375,7 +375,7 @@ int main(int argc, char** argv)
             std::fflush(stdout);
 
             bilan.check(over == 0, "no count above its ideal");
-            const bool noyau = type == QtTimer::Source::Noyau;
+            const bool noyau = type == QtTimer::Source::Kernel;
             if (noyau) {
                 bilan.check(early(r.late) == 0 && early(r.period) == 0, "no early tick");
                 if (!avecSon)
@@ -383,10 +383,10 @@ int main(int argc, char** argv)
             }
             if (s.coeff == 10 && mode == "kernel") {
                 bilan.check(quantile(r.ratio, 0.5) >= 0.998, "achieved/ideal >= 0.998 without the click");
-                cpuNoyau = r.cpu;
+                cpuKernel = r.cpu;
             }
             if (s.coeff == 10 && mode == "precise")
-                cpuPrecise = r.cpu;
+                cpuQtPrecise = r.cpu;
             if (mode == "son") {
                 bilan.check(quantile(r.ratio, 0.5) >= 0.99, "achieved/ideal >= 0.99 with the click");
                 bilan.check(quantile(r.clic, 0.5) <= 10.5 && quantile(r.clic, 0.99) <= 12,
@@ -397,8 +397,8 @@ int main(int argc, char** argv)
         son.reset();
         qunsetenv("PULSE_SERVER");
     }
-    if (cpuNoyau >= 0 && cpuPrecise >= 0)
-        bilan.check(cpuNoyau <= cpuPrecise, "kernel timers cost no more processor time than Qt's precise ones");
+    if (cpuKernel >= 0 && cpuQtPrecise >= 0)
+        bilan.check(cpuKernel <= cpuQtPrecise, "kernel timers cost no more processor time than Qt's precise ones");
     std::printf("%s\n", bilan.ok ? "all goals met" : "some goals missed");
     return bilan.ok ? 0 : 1;
 }

@@ -24,9 +24,9 @@ class QTimer;
 class QtTimer : public QObject, public Timer {
     Q_OBJECT
 public:
-    enum class Source { Noyau, Precise, Grossiere };
+    enum class Source { Kernel, QtPrecise, QtCoarse };
 
-    explicit QtTimer(Source source = Source::Noyau, QObject* parent = nullptr);
+    explicit QtTimer(Source source = Source::Kernel, QObject* parent = nullptr);
     ~QtTimer() override;
 
     Source source() const noexcept { return m_source; }
@@ -34,10 +34,6 @@ public:
     // again, which costs a wake-up of the loop but no processor time.
     static constexpr std::int64_t kAttenteActiveNs = 50000;
 
-    // How early the kernel timer is armed, in ns.
-    std::int64_t avance() const noexcept { return m_avance; }
-    // The QTimer behind a Precise or Grossiere source; null for Noyau.
-    QTimer* qtimer() const noexcept { return m_timer; }
 
 protected:
     void restart(std::uint32_t ms) override;
@@ -52,8 +48,8 @@ private:
     QTimer* m_timer = nullptr;
     int m_fd = -1;
     QSocketNotifier* m_notifier = nullptr;
-    std::int64_t m_periode = 0;   // ns
-    std::int64_t m_echeance = 0;  // when the next tick is due, ns on CLOCK_MONOTONIC
-    std::int64_t m_avance = 0;
-    bool m_reprise = false;       // armed again at m_echeance after an early wake-up
+    std::int64_t m_period = 0;   // ns
+    std::int64_t m_due = 0;  // when the next tick is due, ns on CLOCK_MONOTONIC
+    std::int64_t m_lead = 0;
+    bool m_rearmed = false;       // armed again at m_due after an early wake-up
 };

@@ -1,5 +1,7 @@
 #include "son.h"
 
+#include "monotonic.h"
+
 #include <pulse/context.h>
 #include <pulse/error.h>
 #include <pulse/stream.h>
@@ -29,18 +31,9 @@ std::vector<std::int16_t> echantillonsBip(int taux)
 
 namespace {
 
-std::int64_t maintenant()
-{
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return std::int64_t{t.tv_sec} * 1000000000 + t.tv_nsec;
-}
-
 void attendJusqua(std::int64_t ns)
 {
-    timespec t{};
-    t.tv_sec = static_cast<time_t>(ns / 1000000000);
-    t.tv_nsec = static_cast<long>(ns % 1000000000);
+    const timespec t = toTimespec(ns);
     while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) == EINTR) {
     }
 }
@@ -90,7 +83,7 @@ void SonPulse::prepare()
     }
     Verrou v(m_boucle);
     const Etat e = etat();
-    if (e == Etat::Pret || (e == Etat::Connexion && maintenant() - m_tentative < kReessaiNs))
+    if (e == Etat::Pret || (e == Etat::Connexion && monotonicNowNs() - m_tentative < kReessaiNs))
         return;
     libere();
     connecte();
@@ -98,7 +91,7 @@ void SonPulse::prepare()
 
 void SonPulse::bip()
 {
-    const std::int64_t fin = maintenant() + std::int64_t{kDureeBipMs} * 1000000;
+    const std::int64_t fin = monotonicNowNs() + std::int64_t{kDureeBipMs} * 1000000;
     if (joue())
         ++m_joues;
     else
@@ -127,22 +120,22 @@ bool SonPulse::joue()
         const std::size_t octets = m_bip.size() * sizeof(std::int16_t);
         // No room means the server is not playing what it has: skip this
         // click rather than wait for it.
-        const std::size_t place = pa_stream_writable_size(m_flux);
+        const std::size_t place = pa_stream_writable_size(m_stream);
         return place != static_cast<std::size_t>(-1) && place >= octets &&
-               pa_stream_write(m_flux, m_bip.data(), octets, nullptr, 0, PA_SEEK_RELATIVE) == 0;
+               pa_stream_write(m_stream, m_bip.data(), octets, nullptr, 0, PA_SEEK_RELATIVE) == 0;
     }
     case Etat::Connexion:
-        if (maintenant() - m_tentative < kReessaiNs)
+        if (monotonicNowNs() - m_tentative < kReessaiNs)
             return false;
         signale(pa_strerror(PA_ERR_TIMEOUT));
         break;
     case Etat::Perdu:
         signale(pa_strerror(m_contexte ? pa_context_errno(m_contexte) : PA_ERR_UNKNOWN));
-        if (maintenant() - m_tentative < kReessaiNs)
+        if (monotonicNowNs() - m_tentative < kReessaiNs)
             return false;
         break;
     case Etat::Ferme:
-        if (maintenant() - m_tentative < kReessaiNs)
+        if (monotonicNowNs() - m_tentative < kReessaiNs)
             return false;
         break;
     }
@@ -156,11 +149,11 @@ SonPulse::Etat SonPulse::etat() const
     if (!m_contexte)
         return Etat::Ferme;
     const pa_context_state_t c = pa_context_get_state(m_contexte);
-    if (!PA_CONTEXT_IS_GOOD(c) || m_fluxRefuse)
+    if (!PA_CONTEXT_IS_GOOD(c) || m_streamRefused)
         return Etat::Perdu;
-    if (!m_flux)
+    if (!m_stream)
         return Etat::Connexion;
-    const pa_stream_state_t f = pa_stream_get_state(m_flux);
+    const pa_stream_state_t f = pa_stream_get_state(m_stream);
     if (!PA_STREAM_IS_GOOD(f))
         return Etat::Perdu;
     return f == PA_STREAM_READY ? Etat::Pret : Etat::Connexion;
@@ -168,7 +161,7 @@ SonPulse::Etat SonPulse::etat() const
 
 void SonPulse::connecte()
 {
-    m_tentative = maintenant();
+    m_tentative = monotonicNowNs();
     m_contexte = pa_context_new(pa_threaded_mainloop_get_api(m_boucle), "Radioactivité");
     if (!m_contexte)
         return;
@@ -181,18 +174,18 @@ void SonPulse::surContexte(pa_context* contexte, void* self)
 {
     // On the loop's thread, with its lock held.
     auto* son = static_cast<SonPulse*>(self);
-    if (pa_context_get_state(contexte) != PA_CONTEXT_READY || son->m_flux)
+    if (pa_context_get_state(contexte) != PA_CONTEXT_READY || son->m_stream)
         return;
     pa_sample_spec format{};
     format.format = PA_SAMPLE_S16LE;
     format.rate = kTauxEchantillons;
     format.channels = 1;
-    son->m_flux = pa_stream_new(contexte, "clic", &format, nullptr);
-    if (!son->m_flux) {
-        son->m_fluxRefuse = true;
+    son->m_stream = pa_stream_new(contexte, "clic", &format, nullptr);
+    if (!son->m_stream) {
+        son->m_streamRefused = true;
         return;
     }
-    pa_stream_set_state_callback(son->m_flux, &SonPulse::surFlux, son);
+    pa_stream_set_state_callback(son->m_stream, &SonPulse::surFlux, son);
     // Room for four clicks, so that clicks in a row never find the buffer
     // full, and a frozen server leaves at most four to play late. Playback
     // starts as soon as one whole click is in.
@@ -203,8 +196,8 @@ void SonPulse::surContexte(pa_context* contexte, void* self)
     attr.prebuf = octets;
     attr.minreq = octets;
     attr.fragsize = static_cast<std::uint32_t>(-1);
-    if (pa_stream_connect_playback(son->m_flux, nullptr, &attr, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0)
-        son->m_fluxRefuse = true;
+    if (pa_stream_connect_playback(son->m_stream, nullptr, &attr, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0)
+        son->m_streamRefused = true;
 }
 
 void SonPulse::surFlux(pa_stream* flux, void* self)
@@ -215,11 +208,11 @@ void SonPulse::surFlux(pa_stream* flux, void* self)
 
 void SonPulse::libere() noexcept
 {
-    if (m_flux) {
-        pa_stream_set_state_callback(m_flux, nullptr, nullptr);
-        pa_stream_disconnect(m_flux);
-        pa_stream_unref(m_flux);
-        m_flux = nullptr;
+    if (m_stream) {
+        pa_stream_set_state_callback(m_stream, nullptr, nullptr);
+        pa_stream_disconnect(m_stream);
+        pa_stream_unref(m_stream);
+        m_stream = nullptr;
     }
     if (m_contexte) {
         pa_context_set_state_callback(m_contexte, nullptr, nullptr);
@@ -227,7 +220,7 @@ void SonPulse::libere() noexcept
         pa_context_unref(m_contexte);
         m_contexte = nullptr;
     }
-    m_fluxRefuse = false;
+    m_streamRefused = false;
 }
 
 void SonPulse::signale(const char* cause)

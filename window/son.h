@@ -79,8 +79,8 @@ private:
     std::vector<std::int16_t> m_bip;
     pa_threaded_mainloop* m_boucle = nullptr;
     pa_context* m_contexte = nullptr;
-    pa_stream* m_flux = nullptr;
-    bool m_fluxRefuse = false;   // the server refused the stream
+    pa_stream* m_stream = nullptr;
+    bool m_streamRefused = false;   // the server refused the stream
     std::int64_t m_tentative = 0; // last attempt, ns on CLOCK_MONOTONIC
     bool m_dejaPret = false;      // a stream has been open since start-up
     bool m_panneSignalee = false;

@@ -35,12 +35,12 @@ ecran() { # WIDTH HEIGHT: starts Xvfb and the window manager, then the program
     for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
     export DISPLAY=":$(cat "$tmp/display")"
     : >"$tmp/display"
-    openbox >/dev/null 2>&1 &
+    # The window manager runs its start-up command once it manages the
+    # screen: a window mapped before that would stay unframed.
+    rm -f "$tmp/wm"
+    openbox --startup "touch $tmp/wm" >/dev/null 2>&1 &
     pids+=($!)
-    # The window manager announces itself a little before it manages new
-    # windows: a window mapped in between would stay unframed.
-    for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
-    sleep 1
+    for _ in $(seq 300); do [ -e "$tmp/wm" ] && break; sleep 0.1; done
     QT_QPA_PLATFORM=xcb "$prog" >"$tmp/log" 2>&1 &
     pids+=($!)
 }
@@ -50,11 +50,12 @@ arrete() {
     pids=()
 }
 
-# Waits until the frame has stayed in one place for half a second.
+# Waits (a minute at most: a sanitizer build on a busy machine starts
+# slowly) until the frame has stayed in one place for a few polls.
 cadre_stable() {
     local avant="" maintenant k
-    for k in $(seq 100); do
-        maintenant="$(cadre)" || { sleep 0.1; continue; }
+    for k in $(seq 300); do
+        maintenant="$(cadre)" || { sleep 0.2; continue; }
         [ "$maintenant" = "$avant" ] && [ "$k" -gt 5 ] && { echo "$maintenant"; return 0; }
         avant="$maintenant"
         sleep 0.5

@@ -33,8 +33,8 @@ private:
     static void sources()
     {
         QTest::addColumn<QtTimer::Source>("source");
-        QTest::newRow("kernel") << QtTimer::Source::Noyau;
-        QTest::newRow("precise QTimer") << QtTimer::Source::Precise;
+        QTest::newRow("kernel") << QtTimer::Source::Kernel;
+        QTest::newRow("precise QTimer") << QtTimer::Source::QtPrecise;
     }
 };
 
@@ -176,7 +176,7 @@ void TestQtTimer::kernelLateTickKeepsThePhase()
     // Blocked 250 ms in its first tick at 100, the timer ticks once late at
     // about 350 for the due times 200 and 300, then at 400: a re-phased
     // timer would wait until 450.
-    Watch w(QtTimer::Source::Noyau);
+    Watch w(QtTimer::Source::Kernel);
     w.timer.setOnTick([&] {
         w.ticks << w.clock.elapsed();
         if (w.ticks.size() == 1)
