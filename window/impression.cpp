@@ -31,9 +31,10 @@ QString quoted(const QString& name)
     return QStringLiteral("«\u00A0") + name + QStringLiteral("\u00A0»");
 }
 
-// True when `pdf` is whole. Qt writes each offset from the bytes it meant to
-// write, not from what reached the disk: a lost write anywhere cuts the tail
-// or moves an object away from where the cross-reference table points.
+// True when `pdf` is whole. Qt writes the cross-reference table's offset
+// from the bytes it meant to write, not from what reached the disk: a lost
+// write anywhere before it moves the table away from where "startxref"
+// points, and one after it cuts the trailer.
 bool completePdf(QByteArrayView pdf)
 {
     const qsizetype start = pdf.lastIndexOf(QByteArrayView("startxref"));
@@ -42,37 +43,7 @@ bool completePdf(QByteArrayView pdf)
     const QList<QByteArray> tail = pdf.sliced(start + 9).toByteArray().simplified().split(' ');
     bool ok = false;
     const qsizetype xref = tail.size() == 2 && tail[1] == "%%EOF" ? tail[0].toLongLong(&ok) : -1;
-    if (!ok || xref < 0 || xref >= start || !pdf.sliced(xref).startsWith(QByteArrayView("xref")))
-        return false;
-    qsizetype pos = xref + 4;
-    auto skipSpace = [&] {
-        while (pos < start && (pdf[pos] == ' ' || pdf[pos] == '\r' || pdf[pos] == '\n'))
-            ++pos;
-    };
-    // Subsections: "first count", then count entries of 20 bytes each.
-    for (skipSpace(); !pdf.sliced(pos).startsWith(QByteArrayView("trailer")); skipSpace()) {
-        const qsizetype eol = pdf.indexOf('\n', pos);
-        if (eol < 0 || eol >= start)
-            return false;
-        const QList<QByteArray> head = pdf.sliced(pos, eol - pos).toByteArray().simplified().split(' ');
-        bool okFirst = false, okCount = false;
-        const qint64 first = head.size() == 2 ? head[0].toLongLong(&okFirst) : 0;
-        const qint64 count = head.size() == 2 ? head[1].toLongLong(&okCount) : 0;
-        if (!okFirst || !okCount || count < 0 || count > (start - eol) / 20)
-            return false;
-        pos = eol + 1;
-        for (qint64 i = 0; i < count; ++i, pos += 20) {
-            const QByteArrayView entry = pdf.sliced(pos, 20);
-            if (entry[17] != 'n')
-                continue;
-            const qint64 offset = entry.first(10).toByteArray().toLongLong(&ok);
-            const QByteArray object = QByteArray::number(first + i) + ' ' +
-                                      QByteArray::number(entry.sliced(11, 5).toByteArray().toInt()) + " obj";
-            if (!ok || offset < 0 || offset >= xref || !pdf.sliced(offset).startsWith(object))
-                return false;
-        }
-    }
-    return true;
+    return ok && xref >= 0 && xref < start && pdf.sliced(xref).startsWith(QByteArrayView("xref"));
 }
 
 // An empty file of a fresh name in `folder`, created with the usual

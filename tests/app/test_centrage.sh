@@ -63,26 +63,20 @@ cadre_stable() {
     return 1
 }
 
-verifie() { # name, condition, frame
-    if eval "$2"; then echo "ok   $1 ($3)"; else echo "FAIL $1 ($3)"; echecs=$((echecs + 1)); fi
+# On a W x H screen, the program's frame (l t r b) must meet CONDITION.
+verifie() { # W H NAME CONDITION
+    local w="$1" h="$2" c l t r b
+    ecran "$w" "$h"
+    if c="$(cadre_stable)"; then
+        read -r l t r b <<<"$c"
+        if eval "$4"; then echo "ok   ${w}x$h $3 ($c)"; else echo "FAIL ${w}x$h $3 ($c)"; echecs=$((echecs + 1)); fi
+    else
+        echo "FAIL ${w}x$h: no window"; cat "$tmp/log"; echecs=$((echecs + 1))
+    fi
+    arrete
 }
 
-ecran 1280 1024
-if c="$(cadre_stable)"; then
-    read -r l t r b <<<"$c"
-    # Centred: the margins on either side differ by at most one pixel.
-    verifie "1280x1024 centred" '[ $(( (l - (1280 - r)) ** 2 <= 1 && (t - (1024 - b)) ** 2 <= 1 )) -eq 1 ]' "$c"
-else
-    echo "FAIL 1280x1024: no window"; cat "$tmp/log"; echecs=$((echecs + 1))
-fi
-arrete
-
-ecran 640 480
-if c="$(cadre_stable)"; then
-    read -r l t r b <<<"$c"
-    verifie "640x480 title bar on screen" '[ "$l" -ge 0 ] && [ "$t" -ge 0 ] && [ "$l" -lt 10 ] && [ "$t" -lt 10 ]' "$c"
-else
-    echo "FAIL 640x480: no window"; cat "$tmp/log"; echecs=$((echecs + 1))
-fi
-arrete
+# Centred: the margins on either side differ by at most one pixel.
+verifie 1280 1024 "centred" '[ $(( (l - (w - r)) ** 2 <= 1 && (t - (h - b)) ** 2 <= 1 )) -eq 1 ]'
+verifie 640 480 "title bar on screen" '[ "$l" -ge 0 ] && [ "$t" -ge 0 ] && [ "$l" -lt 10 ] && [ "$t" -lt 10 ]'
 [ "$echecs" -eq 0 ]
