@@ -8,6 +8,7 @@
 // Exit status 1 when a goal is missed (README, "Performance").
 #include "compteur.h"
 #include "pulseserver.h"
+#include "qtimersource.h"
 #include "qttimer.h"
 #include "son.h"
 
@@ -132,10 +133,27 @@ struct Resultats {
     double cpu = 0;             // share of one core
 };
 
-Resultats run(const Scenario& s, Son* clic, QtTimer::Source source, std::uint32_t firstSeed)
+enum class Timers { Kernel, QtPrecise, QtCoarse };
+
+std::unique_ptr<Timer> makeTimer(Timers kind)
+{
+    switch (kind) {
+    case Timers::QtPrecise:
+        return std::make_unique<QTimerSource>(Qt::PreciseTimer);
+    case Timers::QtCoarse:
+        return std::make_unique<QTimerSource>(Qt::CoarseTimer);
+    case Timers::Kernel:
+        break;
+    }
+    return std::make_unique<QtTimer>();
+}
+
+Resultats run(const Scenario& s, Son* clic, Timers kind, std::uint32_t firstSeed)
 {
     Resultats r;
-    QtTimer t1(source), t2(source);
+    const std::unique_ptr<Timer> eventTimer = makeTimer(kind), periodTimer = makeTimer(kind);
+    Timer& t1 = *eventTimer;
+    Timer& t2 = *periodTimer;
     std::uint32_t seed = firstSeed;
     TCompteur c(t1, t2, [&seed] { return seed; });
     QEventLoop loop;
@@ -326,9 +344,9 @@ int main(int argc, char** argv)
             continue;
         }
         const bool avecSon = mode == "son" || mode == "son-mute";
-        const QtTimer::Source type = mode == "coarse"    ? QtTimer::Source::QtCoarse
-                                     : mode == "precise" ? QtTimer::Source::QtPrecise
-                                                         : QtTimer::Source::Kernel;
+        const Timers type = mode == "coarse"    ? Timers::QtCoarse
+                            : mode == "precise" ? Timers::QtPrecise
+                                                : Timers::Kernel;
         std::unique_ptr<PulseServer> server;
         std::unique_ptr<SonPulse> son;
         double premier = 0;
@@ -375,8 +393,7 @@ int main(int argc, char** argv)
             std::fflush(stdout);
 
             bilan.check(over == 0, "no count above its ideal");
-            const bool noyau = type == QtTimer::Source::Kernel;
-            if (noyau) {
+            if (type == Timers::Kernel) {
                 bilan.check(early(r.late) == 0 && early(r.period) == 0, "no early tick");
                 if (!avecSon)
                     bilan.check(quantile(r.late, 0.99) <= 0.25, "event-tick lateness p99 <= 0.25 ms");

@@ -3,7 +3,6 @@
 #include "monotonic.h"
 
 #include <QSocketNotifier>
-#include <QTimer>
 
 #include <sys/timerfd.h>
 #include <unistd.h>
@@ -11,7 +10,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <ctime>
-#include <limits>
 
 namespace {
 
@@ -20,21 +18,15 @@ constexpr std::int64_t kLeadStep = 2000;    // ns
 
 } // namespace
 
-QtTimer::QtTimer(Source source, QObject* parent) : QObject(parent), m_source(source)
+QtTimer::QtTimer(QObject* parent) : QObject(parent)
 {
-    if (m_source == Source::Kernel) {
-        m_fd = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
-        if (m_fd >= 0) {
-            m_notifier = new QSocketNotifier(m_fd, QSocketNotifier::Read, this);
-            connect(m_notifier, &QSocketNotifier::activated, this, [this] { expiration(); });
-        }
-        // Without a descriptor restart() raises TimerError, as a system out
-        // of timers would.
-        return;
+    m_fd = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+    if (m_fd >= 0) {
+        m_notifier = new QSocketNotifier(m_fd, QSocketNotifier::Read, this);
+        connect(m_notifier, &QSocketNotifier::activated, this, [this] { expiration(); });
     }
-    m_timer = new QTimer(this);
-    m_timer->setTimerType(m_source == Source::QtPrecise ? Qt::PreciseTimer : Qt::CoarseTimer);
-    connect(m_timer, &QTimer::timeout, this, [this] { fire(); });
+    // Without a descriptor restart() raises TimerError, as a system out of
+    // timers would.
 }
 
 QtTimer::~QtTimer()
@@ -47,15 +39,6 @@ QtTimer::~QtTimer()
 
 void QtTimer::restart(std::uint32_t ms)
 {
-    if (m_timer) {
-        const auto capped = ms > static_cast<std::uint32_t>(std::numeric_limits<int>::max())
-                                ? std::numeric_limits<int>::max()
-                                : static_cast<int>(ms);
-        m_timer->start(capped);
-        if (!m_timer->isActive())
-            throw TimerError();
-        return;
-    }
     if (m_fd < 0)
         throw TimerError();
     m_period = std::int64_t{ms} * 1000000;
@@ -75,10 +58,6 @@ bool QtTimer::arme(std::int64_t ns) noexcept
 
 void QtTimer::stop() noexcept
 {
-    if (m_timer) {
-        m_timer->stop();
-        return;
-    }
     if (m_fd >= 0) {
         const itimerspec off{};
         timerfd_settime(m_fd, 0, &off, nullptr);

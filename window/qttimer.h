@@ -5,10 +5,9 @@
 #include <QObject>
 
 class QSocketNotifier;
-class QTimer;
 
-// The counter's timer on the Qt event loop. The default source is a kernel
-// timer (timerfd) watched by the event loop: Qt's own timers round every
+// The counter's timer on the Qt event loop: a kernel timer (timerfd)
+// watched by the event loop. Qt's own timers round every
 // wait up to the millisecond, which at a 10 ms coefficient loses about 2 %
 // of the disintegrations. The kernel timer is armed a little early, by a
 // running estimate of how late the loop wakes up; when the loop does wake
@@ -17,19 +16,12 @@ class QTimer;
 // so that a tick is never early and seldom more than a fraction of a
 // millisecond late. Each tick arms the next one on the grid of the current
 // interval, skipping the due times a busy loop has missed (Timer's rules).
-// A precise or coarse QTimer can be chosen instead, for comparison only:
-// those keep the phase rules (the Timer base class filters the calls on
-// which QTimer would restart) but not the timing ones; Qt lets a coarse
-// timer tick up to 5 % early.
 class QtTimer : public QObject, public Timer {
     Q_OBJECT
 public:
-    enum class Source { Kernel, QtPrecise, QtCoarse };
-
-    explicit QtTimer(Source source = Source::Kernel, QObject* parent = nullptr);
+    explicit QtTimer(QObject* parent = nullptr);
     ~QtTimer() override;
 
-    Source source() const noexcept { return m_source; }
     // Longest busy wait for a due time, in ns: beyond it the timer is armed
     // again, which costs a wake-up of the loop but no processor time.
     static constexpr std::int64_t kAttenteActiveNs = 50000;
@@ -44,8 +36,6 @@ private:
     // Arms the kernel timer once, at `ns` on CLOCK_MONOTONIC.
     bool arme(std::int64_t ns) noexcept;
 
-    Source m_source;
-    QTimer* m_timer = nullptr;
     int m_fd = -1;
     QSocketNotifier* m_notifier = nullptr;
     std::int64_t m_period = 0;   // ns

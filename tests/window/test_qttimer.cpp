@@ -1,5 +1,4 @@
-// The timer contract on the Qt adapter, in real time, for the kernel source
-// the program uses and for Qt's precise timer. The scenarios are the manual
+// The timer contract on the program's kernel timer, in real time. The scenarios are the manual
 // clock's (tests/counter/test_timer.cpp) on short intervals; bounds leave
 // wide margins for a loaded machine and mostly check order and phase.
 #include "qttimer.h"
@@ -10,32 +9,17 @@
 
 #include <random>
 
-Q_DECLARE_METATYPE(QtTimer::Source)
-
 class TestQtTimer : public QObject {
     Q_OBJECT
 
 private slots:
-    void ticksPeriodically_data() { sources(); }
     void ticksPeriodically();
-    void newIntervalRestartsTheWait_data() { sources(); }
     void newIntervalRestartsTheWait();
-    void sameIntervalKeepsThePhase_data() { sources(); }
     void sameIntervalKeepsThePhase();
-    void disableStops_data() { sources(); }
     void disableStops();
-    void rearmFromItsOwnTick_data() { sources(); }
     void rearmFromItsOwnTick();
-    void kernelTicksAreNeverEarly();
-    void kernelLateTickKeepsThePhase();
-
-private:
-    static void sources()
-    {
-        QTest::addColumn<QtTimer::Source>("source");
-        QTest::newRow("kernel") << QtTimer::Source::Kernel;
-        QTest::newRow("precise QTimer") << QtTimer::Source::QtPrecise;
-    }
+    void ticksAreNeverEarly();
+    void lateTickKeepsThePhase();
 };
 
 namespace {
@@ -43,7 +27,7 @@ struct Watch {
     QtTimer timer;
     QElapsedTimer clock;
     QList<qint64> ticks;
-    explicit Watch(QtTimer::Source s) : timer(s)
+    Watch()
     {
         timer.setOnTick([this] { ticks << clock.elapsed(); });
         clock.start();
@@ -59,8 +43,7 @@ struct Watch {
 
 void TestQtTimer::ticksPeriodically()
 {
-    QFETCH(QtTimer::Source, source);
-    Watch w(source);
+    Watch w;
     w.timer.setInterval(40);
     w.timer.setEnabled(true);
     w.runUntil(230);
@@ -70,8 +53,7 @@ void TestQtTimer::ticksPeriodically()
 
 void TestQtTimer::newIntervalRestartsTheWait()
 {
-    QFETCH(QtTimer::Source, source);
-    Watch w(source);
+    Watch w;
     w.timer.setInterval(300);
     w.timer.setEnabled(true);
     w.runUntil(150);
@@ -85,8 +67,7 @@ void TestQtTimer::newIntervalRestartsTheWait()
 
 void TestQtTimer::sameIntervalKeepsThePhase()
 {
-    QFETCH(QtTimer::Source, source);
-    Watch w(source);
+    Watch w;
     w.timer.setInterval(400);
     w.timer.setEnabled(true);
     w.runUntil(200);
@@ -99,8 +80,7 @@ void TestQtTimer::sameIntervalKeepsThePhase()
 
 void TestQtTimer::disableStops()
 {
-    QFETCH(QtTimer::Source, source);
-    Watch w(source);
+    Watch w;
     w.timer.setInterval(30);
     w.timer.setEnabled(true);
     w.timer.setEnabled(false);
@@ -118,8 +98,7 @@ void TestQtTimer::disableStops()
 
 void TestQtTimer::rearmFromItsOwnTick()
 {
-    QFETCH(QtTimer::Source, source);
-    Watch w(source);
+    Watch w;
     w.timer.setOnTick([&] {
         w.ticks << w.clock.elapsed();
         w.timer.setInterval(w.timer.interval() + 60);
@@ -133,7 +112,7 @@ void TestQtTimer::rearmFromItsOwnTick()
                  qPrintable(QStringLiteral("gap %1: %2").arg(k).arg(w.ticks[k] - w.ticks[k - 1])));
 }
 
-void TestQtTimer::kernelTicksAreNeverEarly()
+void TestQtTimer::ticksAreNeverEarly()
 {
     // Intervals as the counter draws them, some repeated (the phase is
     // kept), re-armed from the tick. A due time is taken just before the
@@ -171,12 +150,12 @@ void TestQtTimer::kernelTicksAreNeverEarly()
     QVERIFY2(early == 0, qPrintable(QStringLiteral("%1 early ticks, earliest by %2 us").arg(early).arg(-earliest / 1000)));
 }
 
-void TestQtTimer::kernelLateTickKeepsThePhase()
+void TestQtTimer::lateTickKeepsThePhase()
 {
     // Blocked 250 ms in its first tick at 100, the timer ticks once late at
     // about 350 for the due times 200 and 300, then at 400: a re-phased
     // timer would wait until 450.
-    Watch w(QtTimer::Source::Kernel);
+    Watch w;
     w.timer.setOnTick([&] {
         w.ticks << w.clock.elapsed();
         if (w.ticks.size() == 1)
