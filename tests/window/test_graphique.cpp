@@ -17,6 +17,7 @@ private slots:
     void ticksAreReadable();
     void seriesKeepsOrderAndCountsEveryPoint();
     void barsColumnsGradientAndOutline();
+    void laterBarsAtOneXAreDrawnOver();
     void barAtZeroShowsTwoColumns();
     void loneZeroBarSitsAtTheCentre();
     void markersStackBlueThenGreenOverAqua();
@@ -90,16 +91,6 @@ void TestGraphique::seriesKeepsOrderAndCountsEveryPoint()
         bars.emplace_back(x, c.top());
     QCOMPARE(bars, (std::vector<std::pair<double, double>>{{9, 1}, {10, 2}, {11, 1}}));
     QCOMPARE(s.columns().at(10).points, std::size_t{2});
-    // Later points at an X hide the earlier ones no taller than they are;
-    // shorter later bars leave the taller earlier ones to be drawn beneath.
-    s.addXY(10, 1);
-    s.addXY(10, 3);
-    s.addXY(10, 2);
-    s.addXY(10, 1);
-    QCOMPARE(s.columns().at(10).visible, (std::vector<double>{3, 2, 1}));
-    QCOMPARE(s.count(), std::size_t{8});
-    s.addXY(10, 2.5);
-    QCOMPARE(s.columns().at(10).visible, (std::vector<double>{3, 2.5}));
     s.clear();
     QVERIFY(s.empty());
     QCOMPARE(s.maxX(), 0.0);
@@ -150,6 +141,34 @@ void TestGraphique::barsColumnsGradientAndOutline()
     const int top9 = ::valueToPixel(d.y, 1);
     QCOMPARE(at(img, c.pixelX(9), top9), QColor(Qt::red));
     QVERIFY(at(img, c.pixelX(9), top9 - 2) != QColor(Qt::red));
+}
+
+// Later points at an X are drawn over the earlier ones: a shorter later bar
+// leaves the top edges of the taller earlier ones showing above it, and a
+// taller one covers the edges beneath it.
+void TestGraphique::laterBarsAtOneXAreDrawnOver()
+{
+    TChart c;
+    c.resize(750, 424);
+    c.addXY(12, 3);
+    const auto rougesEnX = [&c] {
+        const QImage img = rendu(c);
+        const int px = c.pixelX(10);
+        QList<int> rangs;
+        for (int y = 0; y < img.height(); ++y)
+            if (at(img, px, y) == QColor(Qt::red))
+                rangs << y;
+        return rangs;
+    };
+    const auto d = c.plotLayout(c.size());
+    const auto pixelY = [&d](double v) { return ::valueToPixel(d.y, v); };
+    for (double y : {1., 3., 2., 1.})
+        c.addXY(10, y);
+    QCOMPARE(c.series().count(), std::size_t{5});
+    // Only top edges: the base lies under the axis.
+    QCOMPARE(rougesEnX(), (QList<int>{pixelY(3), pixelY(2), pixelY(1)}));
+    c.addXY(10, 2.5);
+    QCOMPARE(rougesEnX(), (QList<int>{pixelY(3), pixelY(2.5)}));
 }
 
 void TestGraphique::barAtZeroShowsTwoColumns()

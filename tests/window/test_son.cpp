@@ -122,7 +122,6 @@ void TestSon::playsEachClickWholeThroughARealServer()
         blocks << bipMs(*son);
         QThread::msleep(150); // apart, so that the bursts can be told apart
     }
-    qInfo("click times (ms): %lld %lld %lld", blocks[0], blocks[1], blocks[2]);
     for (qint64 ms : blocks)
         QVERIFY2(ms >= kDureeBipMs && ms < kBorneMs, qPrintable(QString::number(ms)));
     verifyClicks(server.stopRecording(), 3);
@@ -181,21 +180,16 @@ void TestSon::aFaultyServerNeverHoldsTheClick()
     if (openDuringFault)
         son->prepare();
     // A second of clicks against the faulty server.
-    const auto heard = son->joues();
     for (int k = 0; k < 50; ++k) {
         longest = std::max(longest, bipMs(*son));
         QThread::msleep(10);
     }
-    const auto heardDuringFault = son->joues() - heard;
     repair(server);
     if (QTest::currentTestFailed())
         return;
     if (tickedAgain)
         son->prepare();
-    QElapsedTimer back;
-    back.start();
     const bool ready = clicksUntilReady(*son, SonPulse::kReessaiMs + 7000, longest);
-    const qint64 backMs = back.elapsed();
     QVERIFY(server.startRecording());
     // Up to four clicks queued during the fault may play late, before ours.
     const std::size_t from = server.recorded();
@@ -205,10 +199,6 @@ void TestSon::aFaultyServerNeverHoldsTheClick()
     }
     auto recording = server.stopRecording();
     recording.erase(recording.begin(), recording.begin() + std::ptrdiff_t(std::min(from, recording.size())));
-    qInfo("%s | longest click %lld ms | %llu of 50 clicks queued during the fault | open again after %lld ms | "
-          "%zu clicks recorded after the repair",
-          QTest::currentDataTag(), longest, static_cast<unsigned long long>(heardDuringFault), backMs,
-          bursts(recording).size());
     QVERIFY2(longest < kBorneMs, qPrintable(QString::number(longest)));
     QVERIFY(ready);
     verifyClicks(recording, 3);
