@@ -25,6 +25,7 @@ private slots:
     void soundCheckedDuringACount();
     void clsEcartsHidesTheMarkers();
     void timerFailureLeavesTheButton();
+    void timerFailureDuringACountIsReported();
     void activityInTheUsersLocale();
 };
 
@@ -305,6 +306,28 @@ void TestLecon::timerFailureLeavesTheButton()
     QVERIFY(enabled(l, "comone"));
     QCOMPARE(l.texte("Label2"), QStringLiteral("0"));
     QCOMPARE(l.compteur().nbmesures(), 1);
+}
+
+// The event timer cannot be re-armed at a disintegration: the error box
+// reports it, that disintegration is counted but not shown, no more come,
+// and the period timer still ends and records the count.
+void TestLecon::timerFailureDuringACountIsReported()
+{
+    Lecon l;
+    QTest::mouseClick(l.bouton("comone"), Qt::LeftButton);
+    const std::uint32_t premier = l.timer1->interval();
+    l.timer1->failNextStart();
+    l.clock.step();
+    QVERIFY(l.timer1->interval() != premier); // a new interval, so a restart
+    QCOMPARE(l.erreurs, QStringList{QStringLiteral("Pas assez de timers disponibles")});
+    QCOMPARE(l.compteur().nbdesint(), 1);
+    QCOMPARE(l.texte("Label1"), QStringLiteral("désintégrations"));
+    QVERIFY(!l.timer1->enabled());
+    l.finirComptage();
+    QCOMPARE(l.compteur().nbdesint(), 1);
+    QCOMPARE(l.compteur().histo()[1], 1);
+    QVERIFY(l.bouton("comone")->isEnabled());
+    QCOMPARE(l.erreurs.size(), 1);
 }
 
 // Run under C and under a French locale (ctest's test_lecon_fr): the
