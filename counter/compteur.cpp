@@ -2,6 +2,7 @@
 
 #include "timer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -21,6 +22,7 @@ int TCompteur::comptage(int dureeS, int coeff)
     m_nbdesint = 0;
     ++m_nbmesures;
     m_durms = dureeS * 1000;
+    m_dureeComptageS = dureeS;
     m_coeffactiv = coeff;
     m_graine = m_seed();
     m_evenement.setInterval(intervalle());
@@ -42,6 +44,8 @@ TCompteur::Resultat TCompteur::fincomptage()
     m_evenement.setEnabled(false);
     m_periode.setEnabled(false);
     const int n = m_nbdesint < kCellules ? m_nbdesint : kCellules - 1;
+    m_mesures.push_back({static_cast<std::uint16_t>(std::min<std::int32_t>(m_nbdesint, 65535)),
+                         static_cast<std::uint16_t>(m_coeffactiv), static_cast<std::uint8_t>(m_dureeComptageS)});
     return {n, ++m_histo[static_cast<std::size_t>(n)]};
 }
 
@@ -50,6 +54,7 @@ void TCompteur::effacetout()
     m_nbdesint = 0;
     m_nbmesures = 0;
     m_histo.fill(0);
+    m_mesures.clear();
 }
 
 void TCompteur::changeDuree(int dureeS)

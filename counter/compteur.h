@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class Timer;
 
@@ -25,6 +26,14 @@ public:
         std::int32_t frequence = 0;
     };
 
+    // One completed count, as it was made: 6 bytes, so that a night of
+    // counts (about 14 000 at 2 s) holds in under 100 kB.
+    struct Mesure {
+        std::uint16_t desintegrations = 0; // at most 10 s at 1 ms a tick
+        std::uint16_t coeffMs = 0;         // 10 to 1000
+        std::uint8_t dureeS = 0;           // 1 to 10
+    };
+
     // `seed` is read at the start of every count; the owner chooses the
     // clock (the program: a high-resolution one; tests: a fixed sequence).
     TCompteur(Timer& evenement, Timer& periode, SeedClock seed);
@@ -45,8 +54,8 @@ public:
     // last cell, which therefore reads "1000 or more".
     Resultat fincomptage();
 
-    // Forgets every recorded count; a running count goes on from 0 and is
-    // recorded when it ends.
+    // Forgets every recorded count, histogram and sequence; a running count
+    // goes on from 0 and is recorded when it ends.
     void effacetout();
 
     // The duration setting moved: durms follows at once, the running count
@@ -63,6 +72,9 @@ public:
     std::int32_t nbmesures() const noexcept { return m_nbmesures; }
     std::int32_t durms() const noexcept { return m_durms; }
     long double coeffactiv() const noexcept { return m_coeffactiv; }
+    // The completed counts since creation or effacetout(), in the order they
+    // ended, each with the duration and coefficient it was made at.
+    const std::vector<Mesure>& mesures() const noexcept { return m_mesures; }
 
 private:
     long double uniforme();
@@ -72,6 +84,8 @@ private:
     SeedClock m_seed;
 
     Histogramme m_histo{};
+    std::vector<Mesure> m_mesures;
+    int m_dureeComptageS = 0; // of the running count; durms may move meanwhile
     std::int32_t m_nbdesint = 0;
     std::int32_t m_nbmesures = 0;
     std::int32_t m_durms = 0;

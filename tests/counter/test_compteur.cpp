@@ -1,5 +1,6 @@
 #include "compteur.h"
 #include "manualclock.h"
+#include "tableau.h"
 #include "throw_msg.h"
 
 #include <gtest/gtest.h>
@@ -184,6 +185,45 @@ TEST_F(Lesson, AutomaticChainingReadsFreshSettingsAndSeeds)
     clock.advance(1);
     EXPECT_EQ(recorded.size(), 7u);
     EXPECT_EQ(histoTotal(), 7);
+}
+
+// The sequence of counts keeps each count's own settings, even when the
+// duration bar moves during it, and "CLS all" forgets it with the histogram.
+TEST_F(Lesson, CountsAreKeptInOrderWithTheirSettings)
+{
+    automatique = true;
+    seeds = {1, 2, 3, 4, 5, 6};
+    start();
+    clock.advance(2000);
+    coeff = 50;
+    clock.advance(2000);
+    dureeS = 1;
+    compteur.changeDuree(7); // during the third count: it keeps its 2 s
+    clock.advance(2000);
+    automatique = false;
+    clock.advance(1000);
+    ASSERT_EQ(recorded.size(), 4u);
+    const auto& m = compteur.mesures();
+    ASSERT_EQ(m.size(), 4u);
+    const int durees[] = {2, 2, 2, 1};
+    const int coeffs[] = {200, 200, 50, 50};
+    for (std::size_t k = 0; k < 4; ++k) {
+        EXPECT_EQ(m[k].desintegrations, recorded[k].n) << k;
+        EXPECT_EQ(m[k].dureeS, durees[k]) << k;
+        EXPECT_EQ(m[k].coeffMs, coeffs[k]) << k;
+    }
+    compteur.effacetout();
+    EXPECT_TRUE(compteur.mesures().empty());
+}
+
+TEST(TableauComptages, HeaderThenOneRowPerCount)
+{
+    const std::vector<TCompteur::Mesure> m{{9, 200, 2}, {0, 1000, 10}, {1005, 10, 10}};
+    EXPECT_EQ(tableauComptages(m, ';'), "numéro;désintégrations;durée (s);coefficient (ms)\r\n"
+                                        "1;9;2;200\r\n"
+                                        "2;0;10;1000\r\n"
+                                        "3;1005;10;10\r\n");
+    EXPECT_EQ(tableauComptages({}, '\t'), "numéro\tdésintégrations\tdurée (s)\tcoefficient (ms)\r\n");
 }
 
 TEST_F(Lesson, DurationChangeDuringACountMovesDurmsButNotTheEnd)
