@@ -26,8 +26,8 @@ public:
         std::int32_t frequence = 0;
     };
 
-    // One completed count, as it was made: 6 bytes, so that a night of
-    // counts (about 14 000 at 2 s) holds in under 100 kB.
+    // One completed count, as it was made: 6 bytes, so that a 12-hour
+    // night of 2 s counts (21 600) holds in 130 kB.
     struct Mesure {
         std::uint16_t desintegrations = 0; // at most 10 s at 1 ms a tick
         std::uint16_t coeffMs = 0;         // 10 to 1000
@@ -92,3 +92,5 @@ private:
     long double m_coeffactiv = 0;
     std::uint32_t m_graine = 0;
 };
+
+static_assert(sizeof(TCompteur::Mesure) == 6);

@@ -5,6 +5,7 @@
 #include "image.h"
 #include "impression.h"
 #include "label.h"
+#include "qttimer.h"
 #include "shape.h"
 #include "son.h"
 #include "statistiques.h"
@@ -39,11 +40,26 @@ TForm1::TForm1(Environnement env, QWidget* parent)
     m_env.timer2->setInterval(2000);
     if (!m_env.erreur)
         m_env.erreur = [](const QString& message) { qCritical("%s", qPrintable(message)); };
-    m_env.timer1->setOnTick([this] { garde([this] { Timer1Timer(); }); });
-    m_env.timer2->setOnTick([this] { garde([this] { Timer2Timer(); }); });
+    if (!m_env.timerEtat)
+        m_env.timerEtat = std::make_unique<QtTimer>();
+    m_env.timerEtat->setInterval(1000);
+    m_env.timer1->setOnTick([this] {
+        garde([this] { Timer1Timer(); });
+        afficheSon();
+    });
+    m_env.timer2->setOnTick([this] {
+        garde([this] { Timer2Timer(); });
+        suitComptage();
+    });
+    m_env.timerEtat->setOnTick([this] {
+        ++m_secondes;
+        afficheEtat();
+    });
     construit();
+    construitMenus();
     connecte();
     init();
+    afficheEtat();
     // The stream opens before a tick needs it, without blocking the window.
     connect(chsound, &QCheckBox::toggled, this, [this](bool on) {
         if (on && m_env.son)
@@ -58,6 +74,7 @@ TForm1::~TForm1()
     // The timers outlive nothing that their handlers touch.
     m_env.timer1->setOnTick({});
     m_env.timer2->setOnTick({});
+    m_env.timerEtat->setOnTick({});
 }
 
 void TForm1::connecte()
@@ -73,6 +90,11 @@ void TForm1::connecte()
     connect(durcompt, &QScrollBar::valueChanged, this, gardee(&TForm1::durcomptChange));
     connect(scrollactiv, &QScrollBar::valueChanged, this, gardee(&TForm1::scrollactivChange));
     connect(Image1, &TImage::clicked, this, [this] { garde([this] { emit tamlixClicked(); }); });
+    // The status bar follows, after the handlers.
+    connect(comone, &QPushButton::clicked, this, &TForm1::suitComptage);
+    connect(comcls, &QPushButton::clicked, this, &TForm1::afficheEtat);
+    connect(autocheck, &QCheckBox::toggled, this, &TForm1::afficheEtat);
+    connect(chsound, &QCheckBox::toggled, this, &TForm1::afficheSon);
 
 }
 

@@ -10,11 +10,14 @@
 #include <functional>
 #include <memory>
 
+class QAction;
 class QCheckBox;
+class QLabel;
 class QPrinter;
 class QPushButton;
 class QScrollBar;
 
+class TAide;
 class TChart;
 class TImage;
 class TLabel;
@@ -36,6 +39,15 @@ struct Environnement {
     // handler catches at its entry: an exception must not unwind through
     // Qt's frames. Empty: the message goes to the log.
     std::function<void(const QString&)> erreur;
+
+    // The status bar's clock: ticks each second of a count. Empty: a
+    // kernel timer.
+    std::unique_ptr<Timer> timerEtat;
+    // Where to save the counts: the file dialog's answer, empty when the
+    // user cancels. Empty function: the system's dialog.
+    std::function<QString()> choisitFichier;
+    // The maker's page, for the "À propos" box.
+    QString pageWeb;
 };
 
 // The single window: chart on top, controls along the bottom. Owns the
@@ -70,12 +82,23 @@ public slots:
     void comecartClick();
     void comprintClick();
 
+    // The menus' own commands.
+    void enregistreComptages();
+    void copieComptages();
+    void montreAide();
+    void aPropos();
+
 protected:
     void showEvent(QShowEvent* e) override;
 
 private:
     void construit();
+    void construitMenus();
     void init();
+    // The status bar follows the counter: a count starting or ending.
+    void suitComptage();
+    void afficheEtat();
+    void afficheSon();
     void debutComptage();
     void connecte();
     // Runs a handler reached from an event, reporting what it throws.
@@ -102,6 +125,16 @@ private:
     bool m_premierAffichage = true;
     int m_framePolls = 0; // polls left before the frame is known
     QPushButton* m_focusRendu = nullptr;
+
+    // Around the client area: menus and status bar.
+    QAction* m_actionImprimer = nullptr;
+    QAction* m_actionEnregistrer = nullptr;
+    QAction* m_actionCopier = nullptr;
+    QLabel* m_etat = nullptr;
+    QLabel* m_nombre = nullptr;
+    QLabel* m_sonMuet = nullptr;
+    TAide* m_aide = nullptr;
+    int m_secondes = 0; // of the running count
 
     // Controls, by their names in the window.
     TLabel* Label1 = nullptr;

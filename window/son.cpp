@@ -92,10 +92,11 @@ void SonPulse::prepare()
 void SonPulse::bip()
 {
     const std::int64_t fin = monotonicNowNs() + std::int64_t{kDureeBipMs} * 1000000;
-    if (joue())
-        ++m_joues;
-    else
+    m_dernierMuet = !joue();
+    if (m_dernierMuet)
         ++m_muets;
+    else
+        ++m_joues;
     attendJusqua(fin);
 }
 

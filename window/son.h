@@ -20,6 +20,9 @@ public:
     virtual void prepare() {}
     // Plays a 1000 Hz tone of 10 ms and returns once it has played.
     virtual void bip() = 0;
+    // Whether the last click was silent because no sound server took it;
+    // a backend that always plays keeps this default.
+    virtual bool muet() const { return false; }
 };
 
 inline constexpr int kFrequenceBip = 1000; // Hz
@@ -57,6 +60,7 @@ public:
 
     void prepare() override;
     void bip() override;
+    bool muet() const override { return m_dernierMuet; }
 
     // Whether the stream is open: a click now is heard if the server takes it.
     bool pret() const;
@@ -78,6 +82,7 @@ private:
 
     std::vector<std::int16_t> m_bip;
     pa_threaded_mainloop* m_boucle = nullptr;
+    bool m_dernierMuet = false;
     pa_context* m_contexte = nullptr;
     pa_stream* m_stream = nullptr;
     bool m_streamRefused = false;   // the server refused the stream

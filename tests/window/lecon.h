@@ -27,8 +27,10 @@ public:
         m_clock.elapse(kDureeBipMs);
     }
     void prepare() override { ++prepares; }
+    bool muet() const override { return sansServeur; }
     int bips = 0;
     int prepares = 0;
+    bool sansServeur = false; // the clicks as a missing sound server leaves them
 
 private:
     ManualClock& m_clock;
@@ -36,21 +38,33 @@ private:
 
 struct Lecon {
     ManualClock clock;
+    // Where the status bar's clock runs unless a test asks for it on
+    // `clock`: time that never passes, so that step() meets only the
+    // counter's own ticks.
+    ManualClock arret;
     ManualTimer* timer1 = nullptr;
     ManualTimer* timer2 = nullptr;
+    ManualTimer* timerEtat = nullptr;
+    QString fichier; // what the save dialog answers; empty: cancelled
     SonVirtuel* son = nullptr;
     std::uint32_t seed = 1;
     QStringList erreurs;
     std::unique_ptr<TForm1> form;
 
-    explicit Lecon(std::function<bool(QPrinter&)> printdial = {}, QString separateur = QStringLiteral(","))
+    explicit Lecon(std::function<bool(QPrinter&)> printdial = {}, QString separateur = QStringLiteral(","),
+                   bool etatSurLHorloge = false)
     {
         Environnement env;
         auto t1 = std::make_unique<ManualTimer>(clock);
         auto t2 = std::make_unique<ManualTimer>(clock);
         auto s = std::make_unique<SonVirtuel>(clock);
+        auto t3 = std::make_unique<ManualTimer>(etatSurLHorloge ? clock : arret);
         timer1 = t1.get();
         timer2 = t2.get();
+        timerEtat = t3.get();
+        env.timerEtat = std::move(t3);
+        env.choisitFichier = [this] { return fichier; };
+        env.pageWeb = QStringLiteral("http://exemple.fr/radioactivite/");
         son = s.get();
         env.timer1 = std::move(t1);
         env.timer2 = std::move(t2);

@@ -4,6 +4,8 @@
 #include "image.h"
 
 #include <QFontInfo>
+#include <QMenuBar>
+#include <QStatusBar>
 #include <QScreen>
 #include <QStyleOptionSlider>
 #include <QtTest>
@@ -31,7 +33,13 @@ void TestFenetre::window()
     TForm1& f = *l.form;
     QCOMPARE(f.objectName(), QStringLiteral("Form1"));
     QCOMPARE(f.windowTitle(), QStringLiteral("Compteur Geiger-Muller"));
-    QCOMPARE(f.size(), QSize(757, 531));
+    // The client area keeps its size; the window grows by exactly the menu
+    // bar and the status bar around it.
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QCOMPARE(l.get<QWidget>("client")->size(), QSize(757, 531));
+    QCOMPARE(l.get<QWidget>("client")->mapTo(&f, QPoint(0, 0)), QPoint(0, f.menuBar()->height()));
+    QCOMPARE(f.size(), QSize(757, 531 + f.menuBar()->height() + f.statusBar()->height()));
     const auto flags = f.windowFlags();
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     QVERIFY(flags & Qt::WindowMinimizeButtonHint);

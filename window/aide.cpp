@@ -1,0 +1,28 @@
+#include "aide.h"
+
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+TAide::TAide(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("aide"));
+    setWindowTitle(QStringLiteral("Utilisation de Radioactivité"));
+    auto* texte = new QTextBrowser(this);
+    texte->setObjectName(QStringLiteral("guide"));
+    texte->setOpenExternalLinks(true);
+    texte->setMarkdown(TAide::texte());
+    auto* boutons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(boutons, &QDialogButtonBox::rejected, this, &QDialog::close);
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(texte);
+    l->addWidget(boutons);
+    resize(640, 560);
+}
+
+QString TAide::texte()
+{
+    QFile f(QStringLiteral(":/aide/utilisation.md"));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}

@@ -1,0 +1,178 @@
+// Around the client area: the menu bar with the commands and shortcuts a
+// desktop program offers, and the status bar that says what the counter is
+// doing. The client area and its handlers are left as they are.
+#include "form1.h"
+
+#include "aide.h"
+#include "exportation.h"
+#include "tableau.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QEvent>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStatusBar>
+
+namespace {
+
+// Keeps a menu entry enabled exactly when its button is.
+class SuitBouton : public QObject {
+public:
+    SuitBouton(QPushButton* bouton, QAction* action) : QObject(action), m_action(action)
+    {
+        bouton->installEventFilter(this);
+        action->setEnabled(bouton->isEnabled());
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::EnabledChange)
+            m_action->setEnabled(static_cast<QWidget*>(o)->isEnabled());
+        return false;
+    }
+
+private:
+    QAction* m_action;
+};
+
+// The desktop's own keys for a standard command, or `sinon` where the
+// desktop has none (Qt binds no Quit key outside some desktops).
+QList<QKeySequence> touches(QKeySequence::StandardKey standard, const char* sinon)
+{
+    QList<QKeySequence> k = QKeySequence::keyBindings(standard);
+    if (k.isEmpty() && sinon)
+        k << QKeySequence(QLatin1String(sinon));
+    return k;
+}
+
+} // namespace
+
+void TForm1::construitMenus()
+{
+    const auto entree = [this](QMenu* menu, const QString& texte, const QList<QKeySequence>& touche,
+                               const char* nom, void (TForm1::*handler)()) {
+        QAction* a = menu->addAction(texte);
+        a->setObjectName(QLatin1String(nom));
+        a->setShortcuts(touche);
+        connect(a, &QAction::triggered, this, [this, handler] { garde([this, handler] { (this->*handler)(); }); });
+        return a;
+    };
+    QMenu* fichier = menuBar()->addMenu(QStringLiteral("&Fichier"));
+    m_actionImprimer = entree(fichier, QStringLiteral("&Imprimer…"), touches(QKeySequence::Print, "Ctrl+P"), "actionImprimer",
+                              &TForm1::comprintClick);
+    new SuitBouton(comprint, m_actionImprimer);
+    m_actionEnregistrer = entree(fichier, QStringLiteral("&Enregistrer les comptages…"), touches(QKeySequence::Save, "Ctrl+S"),
+                                 "actionEnregistrer", &TForm1::enregistreComptages);
+    fichier->addSeparator();
+    QAction* quitter = fichier->addAction(QStringLiteral("&Quitter"));
+    quitter->setObjectName(QStringLiteral("actionQuitter"));
+    quitter->setShortcuts(touches(QKeySequence::Quit, "Ctrl+Q"));
+    connect(quitter, &QAction::triggered, this, &QWidget::close);
+
+    QMenu* edition = menuBar()->addMenu(QStringLiteral("É&dition"));
+    m_actionCopier = entree(edition, QStringLiteral("&Copier les comptages"), touches(QKeySequence::Copy, "Ctrl+C"), "actionCopier",
+                            &TForm1::copieComptages);
+
+    QMenu* aide = menuBar()->addMenu(QStringLiteral("&Aide"));
+    entree(aide, QStringLiteral("&Utilisation"), touches(QKeySequence::HelpContents, "F1"), "actionUtilisation", &TForm1::montreAide);
+    entree(aide, QStringLiteral("À &propos"), {}, "actionAPropos", &TForm1::aPropos);
+
+    m_etat = new QLabel(this);
+    m_etat->setObjectName(QStringLiteral("etat"));
+    m_nombre = new QLabel(this);
+    m_nombre->setObjectName(QStringLiteral("nombreComptages"));
+    m_sonMuet = new QLabel(QStringLiteral("Clics muets : pas de serveur de son"), this);
+    m_sonMuet->setObjectName(QStringLiteral("sonMuet"));
+    statusBar()->addWidget(m_etat, 1);
+    statusBar()->addPermanentWidget(m_sonMuet);
+    statusBar()->addPermanentWidget(m_nombre);
+    m_sonMuet->hide();
+
+    // The client area keeps its size: the window grows by the bars.
+    resize(kLargeur, kHauteur + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+}
+
+void TForm1::suitComptage()
+{
+    // A count has started when the period timer runs after a command that
+    // starts one; restart the status clock for it.
+    m_env.timerEtat->setEnabled(false);
+    m_secondes = 0;
+    if (m_env.timer2->enabled())
+        m_env.timerEtat->setEnabled(true);
+    afficheEtat();
+}
+
+void TForm1::afficheEtat()
+{
+    if (!m_env.timer2->enabled())
+        m_etat->setText(QStringLiteral("Prêt"));
+    else
+        m_etat->setText(QStringLiteral("%1 : %2 s sur %3")
+                            .arg(autocheck->isChecked() ? QStringLiteral("Comptage automatique")
+                                                        : QStringLiteral("Comptage"))
+                            .arg(m_secondes)
+                            .arg(m_env.timer2->interval() / 1000));
+    const auto n = m_compteur->mesures().size();
+    m_nombre->setText((n <= 1 ? QStringLiteral("%1 comptage dans l'histogramme")
+                              : QStringLiteral("%1 comptages dans l'histogramme"))
+                          .arg(n));
+    m_actionEnregistrer->setEnabled(n > 0);
+    m_actionCopier->setEnabled(n > 0);
+    afficheSon();
+}
+
+void TForm1::afficheSon()
+{
+    m_sonMuet->setVisible(chsound->isChecked() && m_env.son && m_env.son->muet());
+}
+
+void TForm1::enregistreComptages()
+{
+    const QString chemin = m_env.choisitFichier
+                               ? m_env.choisitFichier()
+                               : QFileDialog::getSaveFileName(this, QStringLiteral("Enregistrer les comptages"),
+                                                              QDir::home().filePath(QStringLiteral("comptages.csv")),
+                                                              QStringLiteral("Tableau CSV (*.csv)"));
+    if (chemin.isEmpty())
+        return;
+    enregistreFichier(chemin, tableauComptages(m_compteur->mesures(), ';'));
+    statusBar()->showMessage(QStringLiteral("Comptages enregistrés dans %1").arg(QDir::toNativeSeparators(chemin)),
+                             5000);
+}
+
+void TForm1::copieComptages()
+{
+    QGuiApplication::clipboard()->setText(QString::fromStdString(tableauComptages(m_compteur->mesures(), '\t')));
+    statusBar()->showMessage(QStringLiteral("Comptages copiés"), 3000);
+}
+
+void TForm1::montreAide()
+{
+    if (!m_aide)
+        m_aide = new TAide(this);
+    m_aide->show();
+    m_aide->raise();
+    m_aide->activateWindow();
+}
+
+void TForm1::aPropos()
+{
+    QMessageBox box(QMessageBox::Information, QStringLiteral("À propos de Radioactivité"),
+                    QStringLiteral("<p><b>Radioactivité</b> %1</p>"
+                                   "<p>Simulateur de comptage radioactif pour la classe de physique.</p>"
+                                   "<p>Logiciel libre, sous licence GNU GPL version 3 ou ultérieure.</p>"
+                                   "<p><a href=\"%2\">%2</a></p>")
+                        .arg(QCoreApplication::applicationVersion().toHtmlEscaped(), m_env.pageWeb.toHtmlEscaped()),
+                    QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("apropos"));
+    box.setTextFormat(Qt::RichText);
+    box.exec();
+}
