@@ -1,6 +1,7 @@
 #include "environnementreel.h"
 
 #include "application.h"
+#include "lienweb.h"
 #include "qttimer.h"
 
 #include <chrono>
@@ -29,5 +30,6 @@ Environnement environnementReel()
     env.timer2.reset(t2);
     env.son = creeSonPulse();
     env.erreur = montreErreur;
+    env.pageWeb = adresseWeb(adresseWebProgramme());
     return env;
 }
