@@ -4,6 +4,8 @@
 #include "lienweb.h"
 #include "qttimer.h"
 
+#include <QSettings>
+
 #include <chrono>
 #include <cstdint>
 
@@ -31,5 +33,13 @@ Environnement environnementReel()
     env.son = creeSonPulse();
     env.erreur = montreErreur;
     env.pageWeb = adresseWeb(adresseWebProgramme());
+    // The zoom is the one setting kept from one run to the next.
+    env.zoom = QSettings(QStringLiteral("radioactivite"), QStringLiteral("radioactivite"))
+                   .value(QStringLiteral("zoom"), 1.0)
+                   .toDouble();
+    env.retientZoom = [](double zoom) {
+        QSettings(QStringLiteral("radioactivite"), QStringLiteral("radioactivite"))
+            .setValue(QStringLiteral("zoom"), zoom);
+    };
     return env;
 }

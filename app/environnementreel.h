@@ -4,5 +4,6 @@
 
 // The program's own surroundings for the window: kernel timers on the event
 // loop, the seed from the high-resolution clock, the click through the sound
-// server, the system's print dialog and the error box.
+// server, the system's print dialog, the error box, and the zoom kept in
+// the user's settings.
 Environnement environnementReel();

@@ -110,13 +110,16 @@ TChart::PlotLayout TChart::plotLayout(QSize size) const
 
 int TChart::pixelX(double value) const
 {
-    return valueToPixel(plotLayout(size()).x, value);
+    return valueToPixel(plotLayout(tailleDessin()).x, value);
 }
 
 void TChart::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    paint(p, rect(), true);
+    const QSize dessin = tailleDessin();
+    if (dessin != size())
+        p.scale(static_cast<double>(width()) / dessin.width(), static_cast<double>(height()) / dessin.height());
+    paint(p, QRect(QPoint(0, 0), dessin), true);
 }
 
 void TChart::paint(QPainter& p, const QRect& target, bool panel) const

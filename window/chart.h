@@ -35,8 +35,14 @@ public:
     void addTitleLine(const QString& line);
 
     // The column at which the bottom axis draws `value`, in the chart's own
-    // coordinates, for the chart's current size and points.
+    // layout coordinates (those of tailleDessin()), for its current points.
     int pixelX(double value) const;
+
+    // The size the chart is laid out at. Shown larger (the window zoomed),
+    // the same layout is drawn to scale, text and lines re-drawn at the
+    // larger size. Empty (the default): the widget's own size.
+    void setTailleDessin(QSize taille) { m_dessin = taille; }
+    QSize tailleDessin() const { return m_dessin.isEmpty() ? size() : m_dessin; }
 
     PlotLayout plotLayout(QSize size) const;
 
@@ -50,6 +56,7 @@ protected:
 private:
     TBarSeries m_series;
     QStringList m_title;
+    QSize m_dessin;
 };
 
 // Colour of band k (0 at the base) of a bar painted in n bands.

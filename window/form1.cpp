@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace {
 
 bool printdial(QPrinter& printer, QWidget* parent)
@@ -60,6 +62,9 @@ TForm1::TForm1(Environnement env, QWidget* parent)
     connecte();
     init();
     afficheEtat();
+    m_echelleFenetre = std::clamp(m_env.zoom, 1.0, 3.0);
+    if (m_echelleFenetre != 1)
+        zoome(m_echelleFenetre);
     // The stream opens before a tick needs it, without blocking the window.
     connect(chsound, &QCheckBox::toggled, this, [this](bool on) {
         if (on && m_env.son)
@@ -197,7 +202,7 @@ void TForm1::scrollactivChange()
 void TForm1::comcalcClick()
 {
     const TStatistiques s = calculs(m_compteur->histo(), m_compteur->durms());
-    auto place = [this](TShape* m, long double v) { m->move(pic->pixelX(static_cast<double>(v)), m->y()); };
+    auto place = [this](TShape* m, long double v) { placeMarqueur(m, pic->pixelX(static_cast<double>(v))); };
     const long double moy = s.moyenne;
     place(moyshape, moy);
     const QString sep = m_env.separateur.isEmpty() ? QLocale().decimalPoint() : m_env.separateur;

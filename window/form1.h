@@ -4,7 +4,9 @@
 #include "son.h"
 #include "timer.h"
 
+#include <QHash>
 #include <QMainWindow>
+#include <QRect>
 
 #include <array>
 #include <functional>
@@ -48,6 +50,9 @@ struct Environnement {
     std::function<QString()> choisitFichier;
     // The maker's page, for the "À propos" box.
     QString pageWeb;
+    // The zoom to open at, 1 to 3, and where to keep the one chosen.
+    double zoom = 1;
+    std::function<void(double)> retientZoom;
 };
 
 // The single window: chart on top, controls along the bottom. Owns the
@@ -60,6 +65,8 @@ public:
     ~TForm1() override;
 
     const TCompteur& compteur() const { return *m_compteur; }
+    // The zoom in force: 1 is the layout's own size.
+    double zoom() const { return m_echelle; }
     // Made at the first print: setting up printing costs start-up time.
     QPrinter& printer();
 
@@ -87,6 +94,12 @@ public slots:
     void copieComptages();
     void montreAide();
     void aPropos();
+    // Projector zoom, in steps from 100 % to 300 %; full screen fits the
+    // layout to the screen.
+    void agrandit();
+    void reduit();
+    void tailleNormale();
+    void pleinEcran();
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -116,6 +129,13 @@ private:
     void desactive(QPushButton* b);
     void active(QPushButton* b);
     void dessineLogo();
+    // The zoom: every control at `facteur` times its place, fonts with it.
+    void zoome(double facteur);
+    QRect echelle(const QRect& r) const;
+    // Sizes the window so that its client area is `client`.
+    void tailleClient(QSize client);
+    // A marker moved to column `x` of the chart's layout.
+    void placeMarqueur(TShape* m, int x);
     void centre();
     void waitForFrame();
 
@@ -135,6 +155,9 @@ private:
     QLabel* m_sonMuet = nullptr;
     TAide* m_aide = nullptr;
     int m_secondes = 0; // of the running count
+    QHash<QWidget*, QRect> m_dessin; // every control but the labels, in layout coordinates
+    double m_echelle = 1;
+    double m_echelleFenetre = 1; // the zoom to return to when leaving full screen
 
     // Controls, by their names in the window.
     TLabel* Label1 = nullptr;

@@ -35,7 +35,10 @@ void TImage::paintEvent(QPaintEvent*)
     if (m_shown.isNull())
         return;
     QPainter p(this);
-    p.drawPixmap(0, 0, m_shown);
+    // Zoomed, the picture fills the control.
+    if (size() != m_shown.size())
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawPixmap(rect(), m_shown);
 }
 
 void TImage::mousePressEvent(QMouseEvent* e)

@@ -166,7 +166,7 @@ void imprimeGraphique(const TChart& chart, QPrinter& printer, const QRect& rect)
     if (!p.begin(&printer))
         throw std::runtime_error("L'impression n'a pas pu commencer");
     try {
-        const QSize ecran = chart.size();
+        const QSize ecran = chart.tailleDessin();
         p.translate(rect.topLeft());
         p.scale(static_cast<double>(rect.width()) / ecran.width(),
                 static_cast<double>(rect.height()) / ecran.height());

@@ -34,8 +34,14 @@ void TLabel::changeEvent(QEvent* e)
 void TLabel::place(int edge, int top, int lineHeight)
 {
     m_edge = edge;
+    m_top = top;
     m_lineHeight = lineHeight;
-    move(x(), top);
+    fitToText();
+}
+
+void TLabel::setEchelle(double echelle)
+{
+    m_echelle = echelle;
     fitToText();
 }
 
@@ -54,6 +60,7 @@ void TLabel::fitToText()
     } else {
         width = fm.horizontalAdvance(text());
     }
-    resize(width, lines * m_lineHeight);
-    move(m_anchor == Anchor::Right ? m_edge - width : m_edge, y());
+    const int edge = qRound(m_edge * m_echelle);
+    resize(width, lines * qRound(m_lineHeight * m_echelle));
+    move(m_anchor == Anchor::Right ? edge - width : edge, qRound(m_top * m_echelle));
 }

@@ -19,8 +19,10 @@ public:
     void display(const QString& text);
 
     // Places the label: `edge` is its left edge, or its right edge when
-    // anchored right; the width follows the text.
+    // anchored right; the width follows the text. In layout coordinates:
+    // the label is placed at `echelle` times them.
     void place(int edge, int top, int lineHeight);
+    void setEchelle(double echelle);
 
     // Fits the label to its current text and font.
     void fitToText();
@@ -32,6 +34,8 @@ protected:
 private:
     Anchor m_anchor;
     bool m_wrap;
-    int m_edge = 0;
+    int m_edge = 0;       // in layout coordinates, as m_top and m_lineHeight
+    int m_top = 0;
     int m_lineHeight = 13;
+    double m_echelle = 1;
 };

@@ -12,9 +12,12 @@
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLayout>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTimer>
 #include <QWindow>
 
@@ -151,6 +154,9 @@ void TForm1::construit()
     pic = new TChart(client);
     pic->setObjectName(QStringLiteral("pic"));
     pic->setGeometry(3, 7, 750, 424);
+    pic->setTailleDessin(pic->size());
+    // The chart keeps the layout's font: zoomed, it is drawn to scale.
+    pic->setFont(policeProgramme(11));
     comprint = bouton(client, "comprint", QStringLiteral("Impression"), QRect(201, 495, 81, 33));
     chsound = caseACocher(client, "chsound", QStringLiteral("Son"), QRect(24, 433, 54, 15));
 
@@ -173,7 +179,52 @@ void TForm1::construit()
 
     auto* entree = new ToucheEntree(this);
     for (QPushButton* b : {comone, comcalc, comcls, comecart, comprint})
-        b->installEventFilter(entree);}
+        b->installEventFilter(entree);
+
+    // The places above are the layout's one source of geometry: zoomed, every
+    // control is placed at the same multiple of its place.
+    for (QWidget* w : client->findChildren<QWidget*>())
+        if (!qobject_cast<TLabel*>(w))
+            m_dessin.insert(w, w->geometry());
+}
+
+QRect TForm1::echelle(const QRect& r) const
+{
+    const auto e = [this](int v) { return qRound(v * m_echelle); };
+    return QRect(e(r.x()), e(r.y()), e(r.width()), e(r.height()));
+}
+
+void TForm1::placeMarqueur(TShape* m, int x)
+{
+    QRect& r = m_dessin[m];
+    r.moveLeft(x);
+    m->setGeometry(echelle(r));
+}
+
+void TForm1::zoome(double facteur)
+{
+    m_echelle = facteur;
+    setFont(policeProgramme(qRound(11 * facteur)));
+    Label2->setFont(policeProgramme(qRound(13 * facteur)));
+    for (auto it = m_dessin.cbegin(); it != m_dessin.cend(); ++it)
+        it.key()->setGeometry(echelle(it.value()));
+    for (TLabel* l : centralWidget()->findChildren<TLabel*>())
+        l->setEchelle(facteur);
+    if (!isFullScreen())
+        tailleClient(QSize(qRound(kLargeur * facteur), qRound(kHauteur * facteur)));
+}
+
+void TForm1::tailleClient(QSize client)
+{
+    // The bars' heights follow their font only once the window's layout has
+    // taken the change in: size, measure, and size again.
+    for (int passe = 0; passe < 2; ++passe) {
+        resize(client.width(), client.height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+        layout()->activate();
+        resize(client.width(), height() + client.height() - centralWidget()->height());
+        layout()->activate();
+    }
+}
 
 void TForm1::centre()
 {

@@ -17,7 +17,11 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -80,6 +84,21 @@ void TForm1::construitMenus()
     m_actionCopier = entree(edition, QStringLiteral("&Copier les comptages"), touches(QKeySequence::Copy, "Ctrl+C"), "actionCopier",
                             &TForm1::copieComptages);
 
+    QMenu* affichage = menuBar()->addMenu(QStringLiteral("&Affichage"));
+    entree(affichage, QStringLiteral("A&grandir"), touches(QKeySequence::ZoomIn, "Ctrl++"), "actionAgrandir",
+           &TForm1::agrandit);
+    entree(affichage, QStringLiteral("&Réduire"), touches(QKeySequence::ZoomOut, "Ctrl+-"), "actionReduire",
+           &TForm1::reduit);
+    entree(affichage, QStringLiteral("&Taille normale"), {QKeySequence(QStringLiteral("Ctrl+0"))},
+           "actionTailleNormale", &TForm1::tailleNormale);
+    QList<QKeySequence> plein{QKeySequence(QStringLiteral("F11"))};
+    for (const QKeySequence& k : QKeySequence::keyBindings(QKeySequence::FullScreen))
+        if (!plein.contains(k))
+            plein << k;
+    QAction* pleinEcran = entree(affichage, QStringLiteral("&Plein écran"), plein, "actionPleinEcran",
+                                 &TForm1::pleinEcran);
+    pleinEcran->setCheckable(true);
+
     QMenu* aide = menuBar()->addMenu(QStringLiteral("&Aide"));
     entree(aide, QStringLiteral("&Utilisation"), touches(QKeySequence::HelpContents, "F1"), "actionUtilisation", &TForm1::montreAide);
     entree(aide, QStringLiteral("À &propos"), {}, "actionAPropos", &TForm1::aPropos);
@@ -96,7 +115,7 @@ void TForm1::construitMenus()
     m_sonMuet->hide();
 
     // The client area keeps its size: the window grows by the bars.
-    resize(kLargeur, kHauteur + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+    tailleClient(QSize(kLargeur, kHauteur));
 }
 
 void TForm1::suitComptage()
@@ -175,4 +194,63 @@ void TForm1::aPropos()
     box.setObjectName(QStringLiteral("apropos"));
     box.setTextFormat(Qt::RichText);
     box.exec();
+}
+
+namespace {
+constexpr double kPasZoom[] = {1, 1.25, 1.5, 1.75, 2, 2.5, 3};
+} // namespace
+
+void TForm1::agrandit()
+{
+    for (double pas : kPasZoom)
+        if (pas > m_echelleFenetre + 1e-9) {
+            m_echelleFenetre = pas;
+            break;
+        }
+    if (!isFullScreen())
+        zoome(m_echelleFenetre);
+    if (m_env.retientZoom)
+        m_env.retientZoom(m_echelleFenetre);
+}
+
+void TForm1::reduit()
+{
+    for (auto it = std::rbegin(kPasZoom); it != std::rend(kPasZoom); ++it)
+        if (*it < m_echelleFenetre - 1e-9) {
+            m_echelleFenetre = *it;
+            break;
+        }
+    if (!isFullScreen())
+        zoome(m_echelleFenetre);
+    if (m_env.retientZoom)
+        m_env.retientZoom(m_echelleFenetre);
+}
+
+void TForm1::tailleNormale()
+{
+    m_echelleFenetre = 1;
+    if (!isFullScreen())
+        zoome(1);
+    if (m_env.retientZoom)
+        m_env.retientZoom(1);
+}
+
+void TForm1::pleinEcran()
+{
+    auto* action = findChild<QAction*>(QStringLiteral("actionPleinEcran"));
+    if (isFullScreen()) {
+        showNormal();
+        zoome(m_echelleFenetre);
+    } else {
+        showFullScreen();
+        // The largest zoom at which the client area and the bars fit.
+        const QRect ecran = screen() ? screen()->geometry() : QRect(0, 0, kLargeur, kHauteur);
+        for (int passe = 0; passe < 2; ++passe) {
+            const int barres = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
+            zoome(std::max(1.0, std::min(static_cast<double>(ecran.width()) / kLargeur,
+                                         static_cast<double>(ecran.height() - barres) / kHauteur)));
+        }
+    }
+    if (action)
+        action->setChecked(isFullScreen());
 }

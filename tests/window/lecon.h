@@ -46,6 +46,7 @@ struct Lecon {
     ManualTimer* timer2 = nullptr;
     ManualTimer* timerEtat = nullptr;
     QString fichier; // what the save dialog answers; empty: cancelled
+    QList<double> zooms; // each zoom the window asked to keep
     SonVirtuel* son = nullptr;
     std::uint32_t seed = 1;
     QStringList erreurs;
@@ -65,6 +66,7 @@ struct Lecon {
         env.timerEtat = std::move(t3);
         env.choisitFichier = [this] { return fichier; };
         env.pageWeb = QStringLiteral("http://exemple.fr/radioactivite/");
+        env.retientZoom = [this](double z) { zooms << z; };
         son = s.get();
         env.timer1 = std::move(t1);
         env.timer2 = std::move(t2);

@@ -1,0 +1,184 @@
+// Projector zoom: the whole layout, fonts and chart at 100 % to 300 %, from
+// the keyboard; full screen; the zoom kept for the next start.
+#include "environnementreel.h"
+#include "lecon.h"
+#include "police.h"
+
+#include <QFontInfo>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QWindow>
+#include <QtTest>
+
+class TestZoom : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void stepsFromTheKeyboardScaleEveryControl();
+    void markersFollowTheZoom();
+    void chartIsRedrawnNotStretched();
+    void fullScreenFitsTheScreen();
+    void zoomIsKeptForTheNextStart();
+};
+
+namespace {
+using Places = QHash<QString, QRect>;
+
+Places places(const Lecon& l)
+{
+    Places p;
+    for (QWidget* w : l.get<QWidget>("client")->findChildren<QWidget*>())
+        p.insert(w->objectName(), w->geometry());
+    return p;
+}
+
+QRect fois(const QRect& r, double z)
+{
+    return QRect(qRound(r.x() * z), qRound(r.y() * z), qRound(r.width() * z), qRound(r.height() * z));
+}
+
+struct Zoomee {
+    Lecon l;
+    QWindow* w = nullptr;
+    Zoomee()
+    {
+        l.form->show();
+        if (QTest::qWaitForWindowActive(l.form.get()))
+            w = l.form->windowHandle();
+    }
+    void touche(const char* k) { QTest::keySequence(w, QKeySequence(QLatin1String(k))); }
+};
+} // namespace
+
+void TestZoom::stepsFromTheKeyboardScaleEveryControl()
+{
+    Zoomee z;
+    QVERIFY(z.w);
+    const Places avant = places(z.l);
+    const double pas[] = {1.25, 1.5, 1.75, 2, 2.5, 3, 3};
+    for (double attendu : pas) {
+        z.touche("Ctrl++");
+        QCOMPARE(z.l.form->zoom(), attendu);
+        const Places apres = places(z.l);
+        for (auto it = avant.cbegin(); it != avant.cend(); ++it) {
+            const QRect a = apres.value(it.key());
+            if (qobject_cast<TLabel*>(z.l.get<QWidget>(qPrintable(it.key())))) {
+                // Labels: their edge and line height to scale, their width
+                // from the larger text.
+                const QRect d = fois(it.value(), attendu);
+                QVERIFY2(std::abs(a.y() - d.y()) <= 1 && std::abs(a.height() - d.height()) <= 2,
+                         qPrintable(it.key()));
+                continue;
+            }
+            QCOMPARE(a, fois(it.value(), attendu));
+        }
+        QCOMPARE(QFontInfo(z.l.bouton("comone")->font()).pixelSize(), qRound(11 * attendu));
+        QCOMPARE(z.l.get<QWidget>("client")->size(), QSize(qRound(757 * attendu), qRound(531 * attendu)));
+    }
+    QCOMPARE(z.l.zooms.last(), 3.0);
+    z.touche("Ctrl+-");
+    QCOMPARE(z.l.form->zoom(), 2.5);
+    z.touche("Ctrl+0");
+    QCOMPARE(z.l.form->zoom(), 1.0);
+    QCOMPARE(places(z.l), avant);
+    z.touche("Ctrl+-");
+    QCOMPARE(z.l.form->zoom(), 1.0);
+    // Still usable: a count by keyboard and mouse at 200 %.
+    z.touche("Ctrl++");
+    z.touche("Ctrl++");
+    z.touche("Ctrl++");
+    z.touche("Ctrl++");
+    QCOMPARE(z.l.form->zoom(), 2.0);
+    QTest::mouseClick(z.l.bouton("comone"), Qt::LeftButton);
+    QCOMPARE(z.l.texte("Label2"), QStringLiteral("1 mesures"));
+}
+
+void TestZoom::markersFollowTheZoom()
+{
+    Zoomee z;
+    QTest::mouseClick(z.l.bouton("comone"), Qt::LeftButton);
+    z.l.finirComptage();
+    QTest::mouseClick(z.l.bouton("comcalc"), Qt::LeftButton);
+    const int x = z.l.marqueur("moyshape")->x();
+    QCOMPARE(x, z.l.pic()->pixelX(z.l.compteur().nbdesint()));
+    z.touche("Ctrl++");
+    z.touche("Ctrl++");
+    z.touche("Ctrl++");
+    z.touche("Ctrl++");
+    QCOMPARE(z.l.marqueur("moyshape")->x(), 2 * x);
+    QCOMPARE(z.l.marqueur("moyshape")->y(), 820);
+    QTest::mouseClick(z.l.bouton("comcalc"), Qt::LeftButton); // placed while zoomed
+    QCOMPARE(z.l.marqueur("moyshape")->x(), 2 * x);
+    z.touche("Ctrl+0");
+    QCOMPARE(z.l.marqueur("moyshape")->x(), x);
+}
+
+void TestZoom::chartIsRedrawnNotStretched()
+{
+    Zoomee z;
+    for (int k = 0; k < 5; ++k) {
+        QTest::mouseClick(z.l.bouton("comone"), Qt::LeftButton);
+        z.l.finirComptage();
+    }
+    const QImage petit = z.l.pic()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    z.touche("Ctrl++");
+    z.touche("Ctrl++");
+    z.touche("Ctrl++");
+    z.touche("Ctrl++");
+    const QImage grand = z.l.pic()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(grand.size(), petit.size() * 2);
+    // A stretched picture would repeat each pixel of the small one; the
+    // chart re-draws its text and lines at the larger size instead.
+    QVERIFY(grand != petit.scaled(grand.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    // The title's blue is there, at twice the place.
+    bool bleu = false;
+    for (int x = 0; x < grand.width() && !bleu; ++x)
+        for (int y = 10; y < 50 && !bleu; ++y)
+            bleu = QColor(grand.pixel(x, y)) == QColor(Qt::blue);
+    QVERIFY(bleu);
+}
+
+void TestZoom::fullScreenFitsTheScreen()
+{
+    Zoomee z;
+    z.touche("Ctrl++");
+    z.touche("F11");
+    QVERIFY(z.l.form->isFullScreen());
+    const QRect ecran = z.l.form->screen()->geometry();
+    const QSize client = z.l.get<QWidget>("client")->size();
+    QVERIFY(z.l.form->zoom() >= 1);
+    QVERIFY2(client.width() <= ecran.width() &&
+                 client.height() + z.l.form->menuBar()->height() + z.l.form->statusBar()->height() <=
+                     ecran.height() + 2,
+             qPrintable(QStringLiteral("%1x%2 on %3x%4")
+                            .arg(client.width()).arg(client.height()).arg(ecran.width()).arg(ecran.height())));
+    z.touche("F11");
+    QVERIFY(!z.l.form->isFullScreen());
+    QCOMPARE(z.l.form->zoom(), 1.25);
+}
+
+void TestZoom::zoomIsKeptForTheNextStart()
+{
+    {
+        QSettings(QStringLiteral("radioactivite"), QStringLiteral("radioactivite"))
+            .setValue(QStringLiteral("zoom"), 2.0);
+        TForm1 form(environnementReel());
+        QCOMPARE(form.zoom(), 2.0);
+        QCOMPARE(QFontInfo(form.font()).pixelSize(), 22);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTest::keySequence(form.windowHandle(), QKeySequence(QStringLiteral("Ctrl+-")));
+    }
+    TForm1 form(environnementReel());
+    QCOMPARE(form.zoom(), 1.75);
+    QSettings(QStringLiteral("radioactivite"), QStringLiteral("radioactivite")).remove(QStringLiteral("zoom"));
+    TForm1 neuve(environnementReel());
+    QCOMPARE(neuve.zoom(), 1.0);
+}
+
+QTEST_MAIN(TestZoom)
+#include "test_zoom.moc"
