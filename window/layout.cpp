@@ -210,8 +210,13 @@ void TForm1::zoome(double facteur)
         it.key()->setGeometry(echelle(it.value()));
     for (TLabel* l : centralWidget()->findChildren<TLabel*>())
         l->setEchelle(facteur);
-    if (!isFullScreen())
-        tailleClient(QSize(qRound(kLargeur * facteur), qRound(kHauteur * facteur)));
+    if (isFullScreen())
+        return;
+    tailleClient(QSize(qRound(kLargeur * facteur), qRound(kHauteur * facteur)));
+    // Grown or shrunk, the window is centred again, its title bar on the
+    // screen.
+    if (isVisible())
+        centre();
 }
 
 void TForm1::tailleClient(QSize client)
