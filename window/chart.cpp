@@ -1,5 +1,7 @@
 #include "chart.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QHash>
 #include <QImage>
@@ -69,21 +71,88 @@ QColor bandColour(int k, int n)
     return QColor(canal(kBase.red()), canal(kBase.green()), canal(kBase.blue()));
 }
 
+namespace {
+
+// The chart as a screen reader meets it: a chart named for what it shows,
+// described by its summary.
+class TChartAccessible : public QAccessibleWidget {
+public:
+    explicit TChartAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Chart) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return QStringLiteral("Histogramme des comptages");
+        if (t == QAccessible::Description)
+            return static_cast<const TChart*>(widget())->resume();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* fabrique(const QString& classe, QObject* o)
+{
+    if (classe == QLatin1String("TChart") && o && o->isWidgetType())
+        return new TChartAccessible(static_cast<QWidget*>(o));
+    return nullptr;
+}
+
+} // namespace
+
 TChart::TChart(QWidget* parent) : QWidget(parent), m_title{QStringLiteral("Comptage de désintégrations")}
 {
     setFocusPolicy(Qt::NoFocus);
+    static const bool installee = (QAccessible::installFactory(fabrique), true);
+    Q_UNUSED(installee);
 }
 
 void TChart::addXY(double x, double y)
 {
     m_series.addXY(x, y);
+    m_statistiques.clear();
+    resumeChange();
     update();
 }
 
 void TChart::clear()
 {
     m_series.clear();
+    m_statistiques.clear();
+    resumeChange();
     update();
+}
+
+QString TChart::resume() const
+{
+    const std::size_t n = m_series.count();
+    if (n == 0)
+        return QStringLiteral("Aucun comptage.");
+    const auto& colonnes = m_series.columns();
+    auto plusFrequent = colonnes.begin();
+    for (auto it = colonnes.begin(); it != colonnes.end(); ++it)
+        if (it->second.top() > plusFrequent->second.top())
+            plusFrequent = it;
+    const auto entier = [](double v) { return QString::number(static_cast<long long>(v)); };
+    QString t = (n == 1 ? QStringLiteral("1 comptage") : QStringLiteral("%1 comptages").arg(n)) +
+                QStringLiteral(", de %1 à %2 désintégrations ; le plus fréquent : %3 (%4 fois).")
+                    .arg(entier(colonnes.begin()->first), entier(colonnes.rbegin()->first),
+                         entier(plusFrequent->first), entier(plusFrequent->second.top()));
+    if (!m_statistiques.isEmpty())
+        t += QLatin1Char(' ') + m_statistiques;
+    return t;
+}
+
+void TChart::setStatistiques(const QString& texte)
+{
+    m_statistiques = texte;
+    resumeChange();
+}
+
+void TChart::resumeChange()
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent e(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&e);
 }
 
 void TChart::clearTitle()

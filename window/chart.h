@@ -44,6 +44,12 @@ public:
     void setTailleDessin(QSize taille) { m_dessin = taille; }
     QSize tailleDessin() const { return m_dessin.isEmpty() ? size() : m_dessin; }
 
+    // What a screen reader says of the chart: the counts drawn, their range,
+    // the most frequent value, and the statistics last computed for them
+    // (set by the window after "Calcul"; a new point makes them stale).
+    QString resume() const;
+    void setStatistiques(const QString& texte);
+
     PlotLayout plotLayout(QSize size) const;
 
     // Draws the whole chart into `target`, laid out for the target's size.
@@ -57,6 +63,9 @@ private:
     TBarSeries m_series;
     QStringList m_title;
     QSize m_dessin;
+    QString m_statistiques;
+
+    void resumeChange();
 };
 
 // Colour of band k (0 at the base) of a bar painted in n bands.

@@ -95,6 +95,7 @@ void TForm1::connecte()
     connect(durcompt, &QScrollBar::valueChanged, this, gardee(&TForm1::durcomptChange));
     connect(scrollactiv, &QScrollBar::valueChanged, this, gardee(&TForm1::scrollactivChange));
     connect(Image1, &TImage::clicked, this, [this] { garde([this] { emit tamlixClicked(); }); });
+    connect(comcalc, &QPushButton::clicked, this, &TForm1::resumeStatistiques);
     // The status bar follows, after the handlers.
     connect(comone, &QPushButton::clicked, this, &TForm1::suitComptage);
     connect(comcls, &QPushButton::clicked, this, &TForm1::afficheEtat);
@@ -213,6 +214,17 @@ void TForm1::comcalcClick()
     place(shapecartk2, moy + s.ecarttype);
     for (TShape* m : marqueurs())
         m->show();
+}
+
+void TForm1::resumeStatistiques()
+{
+    if (!moyshape->isVisibleTo(this) || m_compteur->mesures().empty())
+        return;
+    const TStatistiques s = calculs(m_compteur->histo(), m_compteur->durms());
+    const QLocale l;
+    const auto nombre = [&l](float v) { return l.toString(static_cast<double>(v), 'f', 2); };
+    pic->setStatistiques(QStringLiteral("Moyenne %1, écart moyen %2, écart type %3, activité %4.")
+                             .arg(nombre(s.moyenne), nombre(s.ecartmoyen), nombre(s.ecarttype), Label4->text()));
 }
 
 void TForm1::comclsClick()

@@ -107,6 +107,9 @@ protected:
 private:
     void construit();
     void construitMenus();
+    void decrit();
+    // The chart's summary for screen readers takes the statistics shown.
+    void resumeStatistiques();
     void init();
     // The status bar follows the counter: a count starting or ending.
     void suitComptage();

@@ -181,11 +181,47 @@ void TForm1::construit()
     for (QPushButton* b : {comone, comcalc, comcls, comecart, comprint})
         b->installEventFilter(entree);
 
+    decrit();
+
     // The places above are the layout's one source of geometry: zoomed, every
     // control is placed at the same multiple of its place.
     for (QWidget* w : client->findChildren<QWidget*>())
         if (!qobject_cast<TLabel*>(w))
             m_dessin.insert(w, w->geometry());
+}
+
+void TForm1::decrit()
+{
+    // What a screen reader says: the name where the control shows none,
+    // and what each command does. Labels are read with their live text.
+    const auto dit = [](QWidget* w, const QString& nom, const QString& description) {
+        if (!nom.isEmpty())
+            w->setAccessibleName(nom);
+        w->setAccessibleDescription(description);
+    };
+    dit(comone, {}, QStringLiteral("Lance un comptage de la durée choisie"));
+    dit(autocheck, {}, QStringLiteral("Coché, chaque comptage terminé en lance un autre"));
+    dit(chsound, {}, QStringLiteral("Un clic à chaque désintégration"));
+    dit(durcompt, QStringLiteral("Durée de comptage (s)"), QStringLiteral("De 1 à 10 secondes"));
+    dit(scrollactiv, QStringLiteral("Coeff d'activité"),
+        QStringLiteral("Intervalle moyen entre deux désintégrations, de 10 à 1000 millisecondes"));
+    dit(comcalc, {}, QStringLiteral("Calcule la moyenne, les écarts et l'activité en becquerels"));
+    dit(comprint, {}, QStringLiteral("Imprime l'histogramme"));
+    dit(comcls, {}, QStringLiteral("Efface l'histogramme et le nombre de mesures"));
+    dit(comecart, {}, QStringLiteral("Cache les repères sous l'histogramme"));
+    dit(Image1, QStringLiteral("Page web du compteur Geiger"), QStringLiteral("Ouvre la page dans le navigateur"));
+    dit(Shape2, QStringLiteral("Légende bleu clair : écart moyen"), {});
+    dit(Shape3, QStringLiteral("Légende verte : écart type"), {});
+    dit(moyshape, QStringLiteral("Repère de la moyenne"), {});
+    dit(shapecart1, QStringLiteral("Repère moyenne moins écart moyen"), {});
+    dit(shapecart2, QStringLiteral("Repère moyenne plus écart moyen"), {});
+    dit(shapecartk1, QStringLiteral("Repère moyenne moins écart type"), {});
+    dit(shapecartk2, QStringLiteral("Repère moyenne plus écart type"), {});
+    dit(etiqdur, {}, QStringLiteral("Durée de comptage en secondes"));
+    dit(etikactiv, {}, QStringLiteral("Coefficient d'activité en millisecondes"));
+    dit(Label1, {}, QStringLiteral("Désintégrations du comptage en cours ou du dernier"));
+    dit(Label2, {}, QStringLiteral("Nombre de mesures"));
+    dit(Label4, {}, QStringLiteral("Activité en becquerels après Calcul"));
 }
 
 QRect TForm1::echelle(const QRect& r) const
