@@ -23,6 +23,7 @@ int TCompteur::comptage(int dureeS, int coeff)
     ++m_nbmesures;
     m_durms = dureeS * 1000;
     m_dureeComptageS = dureeS;
+    m_sourceComptage = m_source;
     m_coeffactiv = coeff;
     m_graine = m_seed();
     m_evenement.setInterval(intervalle());
@@ -45,7 +46,8 @@ TCompteur::Resultat TCompteur::fincomptage()
     m_periode.setEnabled(false);
     const int n = m_nbdesint < kCellules ? m_nbdesint : kCellules - 1;
     m_mesures.push_back({static_cast<std::uint16_t>(std::min<std::int32_t>(m_nbdesint, 65535)),
-                         static_cast<std::uint16_t>(m_coeffactiv), static_cast<std::uint8_t>(m_dureeComptageS)});
+                         static_cast<std::uint16_t>(m_coeffactiv), static_cast<std::uint8_t>(m_dureeComptageS),
+                         m_sourceComptage});
     return {n, ++m_histo[static_cast<std::size_t>(n)]};
 }
 
@@ -70,6 +72,12 @@ long double TCompteur::uniforme()
 
 std::uint32_t TCompteur::intervalle()
 {
+    if (m_sourceComptage == Source::Exponentielle) {
+        // 1 - U lies in (0, 1]: the logarithm is finite.
+        const long double g = -m_coeffactiv * std::log(1 - uniforme());
+        const std::int64_t arrondi = std::llrint(g); // nearest, ties to even
+        return arrondi < 1 ? 1u : static_cast<std::uint32_t>(arrondi);
+    }
     // Polar method, evaluated in the order the draw is defined so that a
     // given seed always yields the same interval. s is never 0: u1 = 0 needs
     // the seed 2^31, whose successor is not 2^31 again.

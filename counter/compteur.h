@@ -11,6 +11,10 @@ class Timer;
 inline constexpr int kCellules = 1001;
 using Histogramme = std::array<std::int32_t, kCellules>;
 
+// The click that the owner may play before each desintegration() holds the
+// next one for this long: it is part of what a count measures.
+inline constexpr int kDureeClicMs = 10;
+
 // Source of the 32-bit seed taken at the start of every count.
 using SeedClock = std::function<std::uint32_t()>;
 
@@ -26,12 +30,20 @@ public:
         std::int32_t frequence = 0;
     };
 
+    // How intervals are drawn. Gauss: the original draw, normal around the
+    // coefficient with half its spread, so counts spread about half as much
+    // as a real source's. Exponentielle: an exponential law of mean the
+    // coefficient, as the intervals of a real source follow; its counts are
+    // Poisson-distributed.
+    enum class Source : std::uint8_t { Gauss, Exponentielle };
+
     // One completed count, as it was made: 6 bytes, so that a 12-hour
     // night of 2 s counts (21 600) holds in 130 kB.
     struct Mesure {
         std::uint16_t desintegrations = 0; // at most 10 s at 1 ms a tick
         std::uint16_t coeffMs = 0;         // 10 to 1000
         std::uint8_t dureeS = 0;           // 1 to 10
+        Source source = Source::Gauss;
     };
 
     // `seed` is read at the start of every count; the owner chooses the
@@ -62,10 +74,17 @@ public:
     // keeps its length.
     void changeDuree(int dureeS);
 
-    // Next interval between disintegrations, in ms, at least 1: a Gaussian
-    // draw of mean coeffactiv and deviation coeffactiv / 2, folded to
-    // positive. Advances the uniform generator.
+    // Next interval between disintegrations, in ms, at least 1, from the
+    // running count's source. Gauss: a draw of mean coeffactiv and deviation
+    // coeffactiv / 2, rounded (ties to even), folded to positive, plus 1.
+    // Exponentielle: -coeffactiv ln(1 - U), rounded (ties to even), 1 where
+    // that gives 0. Advances the uniform generator.
     std::uint32_t intervalle();
+
+    // The source for the counts started from now on; the running count
+    // keeps its own. Gauss until set.
+    void setSource(Source source) noexcept { m_source = source; }
+    Source source() const noexcept { return m_source; }
 
     const Histogramme& histo() const noexcept { return m_histo; }
     std::int32_t nbdesint() const noexcept { return m_nbdesint; }
@@ -86,6 +105,8 @@ private:
     Histogramme m_histo{};
     std::vector<Mesure> m_mesures;
     int m_dureeComptageS = 0; // of the running count; durms may move meanwhile
+    Source m_source = Source::Gauss;
+    Source m_sourceComptage = Source::Gauss; // of the running count
     std::int32_t m_nbdesint = 0;
     std::int32_t m_nbmesures = 0;
     std::int32_t m_durms = 0;

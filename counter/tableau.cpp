@@ -6,7 +6,7 @@ std::string tableauComptages(const std::vector<TCompteur::Mesure>& mesures, char
 {
     std::string t;
     t.reserve(64 + mesures.size() * 20);
-    for (const char* titre : {"numéro", "désintégrations", "durée (s)", "coefficient (ms)"}) {
+    for (const char* titre : {"numéro", "désintégrations", "durée (s)", "coefficient (ms)", "source"}) {
         if (!t.empty())
             t += separateur;
         t += titre;
@@ -22,8 +22,9 @@ std::string tableauComptages(const std::vector<TCompteur::Mesure>& mesures, char
         cellule(++numero, separateur);
         cellule(m.desintegrations, separateur);
         cellule(m.dureeS, separateur);
-        cellule(m.coeffMs, '\r');
-        t += '\n';
+        cellule(m.coeffMs, separateur);
+        t += m.source == TCompteur::Source::Exponentielle ? "exp" : "gauss";
+        t += "\r\n";
     }
     return t;
 }

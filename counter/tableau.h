@@ -6,9 +6,10 @@
 #include <vector>
 
 // The counts as a table for a spreadsheet or a script: a header row
-// (numéro, désintégrations, durée (s), coefficient (ms)), then one row per
-// count in the order made, numbered from 1; cells separated by
+// (numéro, désintégrations, durée (s), coefficient (ms), source), then one
+// row per count in the order made, numbered from 1, its source "gauss" or
+// "exp" (the interval draws of TCompteur::Source); cells separated by
 // `separateur` (';' for a file, a tab for the clipboard), rows ended by
-// CR LF, UTF-8 without a byte-order mark. Every cell is a plain integer, so
-// no decimal separator can be misread, and none holds the separator.
+// CR LF, UTF-8 without a byte-order mark. Every number is a plain integer,
+// so no decimal separator can be misread, and no cell holds the separator.
 std::string tableauComptages(const std::vector<TCompteur::Mesure>& mesures, char separateur);

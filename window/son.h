@@ -1,5 +1,7 @@
 #pragma once
 
+#include "compteur.h"
+
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -26,7 +28,7 @@ public:
 };
 
 inline constexpr int kFrequenceBip = 1000; // Hz
-inline constexpr int kDureeBipMs = 10;
+inline constexpr int kDureeBipMs = kDureeClicMs;
 inline constexpr int kTauxEchantillons = 48000;
 
 // The tone as signed 16-bit mono samples at `taux` Hz: kDureeBipMs of a

@@ -4,7 +4,8 @@ test_compteur.cpp. Exact integer arithmetic for the generator and 40-digit
 decimals for the logarithm and square root of the polar method; nothing is
 shared with the C++ code under test.
 
-Usage: golden_intervalle.py SEED COEFF [N]   -> the first N intervals
+Usage: golden_intervalle.py SEED COEFF [N] [exp]   -> the first N intervals
+(exp: the exponential source, -COEFF ln(1 - U) rounded half-even, 1 for 0)
 """
 import sys
 from decimal import Decimal, getcontext, ROUND_HALF_EVEN
@@ -31,8 +32,20 @@ def intervals(seed, coeff, n):
     return out
 
 
+def exponential(seed, coeff, n):
+    out = []
+    c = Decimal(coeff)
+    for _ in range(n):
+        seed = (seed * 134775813 + 1) % TWO32
+        g = -c * (1 - Decimal(seed) / TWO32).ln()
+        r = int(g.to_integral_value(rounding=ROUND_HALF_EVEN))
+        out.append((max(r, 1), g))
+    return out
+
+
 if __name__ == "__main__":
     seed, coeff = int(sys.argv[1]), int(sys.argv[2])
     n = int(sys.argv[3]) if len(sys.argv) > 3 else 1
-    for v, g in intervals(seed, coeff, n):
+    draw = exponential if sys.argv[4:5] == ["exp"] else intervals
+    for v, g in draw(seed, coeff, n):
         print(v, f"{g:.6f}")

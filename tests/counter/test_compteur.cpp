@@ -1,10 +1,13 @@
 #include "compteur.h"
 #include "manualclock.h"
 #include "tableau.h"
+#include "virtuel.h"
 #include "throw_msg.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iterator>
 #include <numeric>
 #include <vector>
 
@@ -94,6 +97,44 @@ TEST_F(Lesson, IntervalsMatchTheIndependentReference)
         EXPECT_EQ(got, want) << "seed " << g.seed << " coeff " << g.coeff;
         compteur.fincomptage();
     }
+}
+
+// The exponential source against the same reference (its "exp" mode):
+// seed 0 draws U = 2^-32, whose interval rounds to 0 and gives 1 ms; seed
+// 12345 at 10 ms rounds 0.83 up to 1.
+const Golden kGoldenExp[] = {
+    {0, 200, {1, 6, 395, 45, 64, 223}},
+    {2147483648u, 200, {139, 152, 90, 243, 296, 38}},
+    {3735928559u, 100, {47, 19, 89, 85, 261, 178}},
+    {7, 1000, {248, 1827, 290, 1187, 66, 224}},
+    {12345, 10, {5, 3, 1, 8, 10, 4}},
+};
+
+TEST_F(Lesson, ExponentialIntervalsMatchTheIndependentReference)
+{
+    compteur.setSource(TCompteur::Source::Exponentielle);
+    for (const auto& g : kGoldenExp) {
+        seeds = {g.seed};
+        nextSeed = 0;
+        compteur.comptage(2, g.coeff);
+        std::vector<std::uint32_t> got{evenement.interval()};
+        for (int k = 1; k < 6; ++k) {
+            compteur.desintegration();
+            got.push_back(evenement.interval());
+        }
+        EXPECT_EQ(got, std::vector<std::uint32_t>(std::begin(g.first), std::end(g.first))) << "seed " << g.seed;
+        compteur.fincomptage();
+    }
+    EXPECT_EQ(compteur.mesures().back().source, TCompteur::Source::Exponentielle);
+}
+
+TEST_F(Lesson, SourceChangeWaitsForTheNextCount)
+{
+    start();
+    compteur.setSource(TCompteur::Source::Exponentielle);
+    clock.advance(2000);
+    ASSERT_EQ(compteur.mesures().size(), 1u);
+    EXPECT_EQ(compteur.mesures()[0].source, TCompteur::Source::Gauss);
 }
 
 TEST_F(Lesson, CountRecordsTheIntervalsThatFitInTheCountingTime)
@@ -218,12 +259,13 @@ TEST_F(Lesson, CountsAreKeptInOrderWithTheirSettings)
 
 TEST(TableauComptages, HeaderThenOneRowPerCount)
 {
-    const std::vector<TCompteur::Mesure> m{{9, 200, 2}, {0, 1000, 10}, {1005, 10, 10}};
-    EXPECT_EQ(tableauComptages(m, ';'), "numéro;désintégrations;durée (s);coefficient (ms)\r\n"
-                                        "1;9;2;200\r\n"
-                                        "2;0;10;1000\r\n"
-                                        "3;1005;10;10\r\n");
-    EXPECT_EQ(tableauComptages({}, '\t'), "numéro\tdésintégrations\tdurée (s)\tcoefficient (ms)\r\n");
+    const auto exp = TCompteur::Source::Exponentielle;
+    const std::vector<TCompteur::Mesure> m{{9, 200, 2}, {0, 1000, 10, exp}, {1005, 10, 10}};
+    EXPECT_EQ(tableauComptages(m, ';'), "numéro;désintégrations;durée (s);coefficient (ms);source\r\n"
+                                        "1;9;2;200;gauss\r\n"
+                                        "2;0;10;1000;exp\r\n"
+                                        "3;1005;10;10;gauss\r\n");
+    EXPECT_EQ(tableauComptages({}, '\t'), "numéro\tdésintégrations\tdurée (s)\tcoefficient (ms)\tsource\r\n");
 }
 
 TEST_F(Lesson, DurationChangeDuringACountMovesDurmsButNotTheEnd)
@@ -295,3 +337,73 @@ TEST_F(Lesson, IntervalIsNeverBelowOneMillisecond)
 }
 
 } // namespace
+
+namespace {
+
+// Seeds for a run: a table of bases, each count the next of a fixed hash.
+SeedClock suite(std::uint32_t base)
+{
+    return [k = base]() mutable { return (k++) * 2654435761u + 0x9E3779B9u; };
+}
+
+struct Dispersion {
+    double moyenne = 0;
+    double ecartType = 0;
+};
+
+Dispersion dispersion(const std::vector<TCompteur::Mesure>& m)
+{
+    double s = 0, s2 = 0;
+    for (const auto& c : m) {
+        s += c.desintegrations;
+        s2 += double(c.desintegrations) * c.desintegrations;
+    }
+    const double n = static_cast<double>(m.size());
+    return {s / n, std::sqrt(s2 / n - (s / n) * (s / n))};
+}
+
+} // namespace
+
+// Counts made on virtual time are those the window's wiring makes: the
+// counter on a manual clock, "Auto" chaining, one seed per count.
+TEST_F(Lesson, VirtualCountsAreTheCountsOfTheWindowsWiring)
+{
+    automatique = true;
+    seeds = {12345, 6, 99, 4242};
+    dureeS = 2;
+    coeff = 200;
+    start();
+    clock.advance(8000);
+    ASSERT_EQ(recorded.size(), 4u);
+    std::vector<std::uint32_t> s = {12345, 6, 99, 4242};
+    std::size_t k = 0;
+    const auto virtuels = comptagesVirtuels(4, {2, 200, TCompteur::Source::Gauss, false}, [&] { return s[k++]; });
+    ASSERT_EQ(virtuels.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(virtuels[i].desintegrations, recorded[i].n) << i;
+    EXPECT_EQ(virtuels[0].desintegrations, 9); // the reference's whole count for seed 12345
+    // The click's dead time adds its 10 ms to the mean interval (but where
+    // an interval repeats the last one, which keeps its phase).
+    const auto vite = dispersion(comptagesVirtuels(200, {2, 10, TCompteur::Source::Gauss, false}, suite(1)));
+    const auto clics = dispersion(comptagesVirtuels(200, {2, 10, TCompteur::Source::Gauss, true}, suite(1)));
+    const double intervalle = 2000.0 / vite.moyenne;
+    EXPECT_NEAR(clics.moyenne / (2000.0 / (intervalle + kDureeClicMs)), 1, 0.05);
+}
+
+// Over 10^4 counts: the exponential source spreads as a real source does,
+// sigma close to the square root of the mean, the mean where the rate puts
+// it; the original source spreads about half as much.
+TEST(Sources, SpreadOverTenThousandCounts)
+{
+    for (std::uint32_t base : {1u, 777u, 31337u}) {
+        for (int coeff : {100, 200, 500, 1000}) {
+            const ReglagesComptage exp{10, coeff, TCompteur::Source::Exponentielle, false};
+            const Dispersion d = dispersion(comptagesVirtuels(10000, exp, suite(base)));
+            const double attendu = 10000.0 / coeff;
+            EXPECT_NEAR(d.moyenne / attendu, 1, 0.01) << "coeff " << coeff << " base " << base;
+            EXPECT_NEAR(d.ecartType / std::sqrt(d.moyenne), 1, 0.03) << "coeff " << coeff << " base " << base;
+        }
+        const Dispersion g = dispersion(comptagesVirtuels(10000, {2, 200, TCompteur::Source::Gauss, false}, suite(base)));
+        EXPECT_NEAR(g.ecartType / std::sqrt(g.moyenne), 0.48, 0.04) << "base " << base;
+    }
+}
