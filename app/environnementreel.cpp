@@ -9,16 +9,11 @@
 #include <chrono>
 #include <cstdint>
 
-namespace {
-
-// Low 32 bits of the high-resolution monotonic clock, in nanoseconds.
 std::uint32_t horlogeHauteResolution()
 {
     const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
     return static_cast<std::uint32_t>(ticks);
 }
-
-} // namespace
 
 Environnement environnementReel()
 {

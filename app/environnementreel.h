@@ -7,3 +7,7 @@
 // server, the system's print dialog, the error box, and the zoom kept in
 // the user's settings.
 Environnement environnementReel();
+
+// The program's seed clock: the low 32 bits of the high-resolution
+// monotonic clock, in nanoseconds.
+std::uint32_t horlogeHauteResolution();

@@ -1,0 +1,144 @@
+#include "lignecommande.h"
+
+#include "environnementreel.h"
+#include "tableau.h"
+#include "virtuel.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include <cstdio>
+#include <cstring>
+#include <optional>
+
+namespace {
+
+constexpr int kComptagesMax = 100000;
+
+// The value of `option` as a whole number within [min, max], or an error
+// line naming the option and the range.
+std::optional<long long> entier(const QCommandLineParser& p, const QString& option, long long min, long long max,
+                                long long defaut, QString& erreur)
+{
+    if (!p.isSet(option))
+        return defaut;
+    const QString texte = p.value(option);
+    bool ok = false;
+    const long long v = texte.toLongLong(&ok);
+    if (ok && v >= min && v <= max)
+        return v;
+    erreur = QStringLiteral("radioactivite : --%1 attend un nombre entier de %2 à %3, pas « %4 ».")
+                 .arg(option)
+                 .arg(min)
+                 .arg(max)
+                 .arg(texte);
+    return std::nullopt;
+}
+
+int echec(const QString& ligne)
+{
+    std::fprintf(stderr, "%s\n", ligne.toLocal8Bit().constData());
+    return 2;
+}
+
+} // namespace
+
+bool demandeLigneDeCommande(int argc, char** argv)
+{
+    // Every long option is ours but Qt's own window options, which the
+    // window takes (-platform, --style, …); so is -h or -v.
+    const auto qt = [](const char* a) {
+        for (const char* o : {"--platform", "--platformpluginpath", "--platformtheme", "--plugin", "--display",
+                              "--geometry", "--qwindowgeometry", "--qwindowicon", "--qwindowtitle", "--reverse",
+                              "--session", "--style", "--stylesheet", "--widgetcount", "--qmljsdebugger"}) {
+            const std::size_t n = std::strlen(o);
+            if (std::strncmp(a, o, n) == 0 && (a[n] == '\0' || a[n] == '='))
+                return true;
+        }
+        return false;
+    };
+    for (int i = 1; i < argc; ++i)
+        if ((std::strncmp(argv[i], "--", 2) == 0 && !qt(argv[i])) || std::strcmp(argv[i], "-h") == 0 ||
+            std::strcmp(argv[i], "-v") == 0)
+            return true;
+    return false;
+}
+
+int lanceLigneDeCommande(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("radioactivite"));
+    app.setApplicationVersion(QStringLiteral(RADIO_VERSION));
+    QTranslator qtFr;
+    if (qtFr.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(&qtFr);
+
+    QCommandLineParser p;
+    p.setApplicationDescription(QStringLiteral(
+        "Simulateur de comptage radioactif. Sans option, ouvre la fenêtre ; avec --comptages, fait les comptages\n"
+        "sur une horloge virtuelle et les écrit sur la sortie standard, au format CSV des comptages enregistrés."));
+    // Qt's own help and version options describe themselves in English.
+    const QCommandLineOption aide({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Affiche cette aide."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Affiche la version du programme."));
+    p.addOption(aide);
+    p.addOption(version);
+    p.addOptions({
+        {QStringLiteral("comptages"), QStringLiteral("Nombre de comptages, de 1 à 100000."), QStringLiteral("N")},
+        {QStringLiteral("duree"), QStringLiteral("Durée de chaque comptage en secondes, de 1 à 10 (2 par défaut)."),
+         QStringLiteral("S")},
+        {QStringLiteral("coeff"),
+         QStringLiteral("Coefficient d'activité : intervalle moyen en ms, de 10 à 1000 (200 par défaut)."),
+         QStringLiteral("MS")},
+        {QStringLiteral("source"),
+         QStringLiteral("gauss (intervalles gaussiens, réglage d'origine, par défaut) ou exp (exponentiels)."),
+         QStringLiteral("SOURCE")},
+        {QStringLiteral("son"), QStringLiteral("Compte les 10 ms du clic après chaque désintégration.")},
+        {QStringLiteral("graine"),
+         QStringLiteral("Graine G, de 0 à 4294967295 : le comptage k prend G + k - 1, pour refaire les mêmes."),
+         QStringLiteral("G")},
+    });
+    if (!p.parse(app.arguments())) {
+        QString raison = p.errorText();
+        if (raison.endsWith(QLatin1Char('.')))
+            raison.chop(1);
+        return echec(QStringLiteral("radioactivite : %1 ; voir radioactivite --help.").arg(raison));
+    }
+    if (p.isSet(aide)) {
+        std::fputs(p.helpText().toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+    if (p.isSet(version)) {
+        std::printf("radioactivite %s\n", RADIO_VERSION);
+        return 0;
+    }
+    if (!p.positionalArguments().isEmpty())
+        return echec(QStringLiteral("radioactivite : argument inattendu « %1 » ; voir radioactivite --help.")
+                         .arg(p.positionalArguments().first()));
+    if (!p.isSet(QStringLiteral("comptages")))
+        return echec(QStringLiteral("radioactivite : --comptages N est nécessaire pour compter sans fenêtre."));
+
+    QString erreur;
+    const auto n = entier(p, QStringLiteral("comptages"), 1, kComptagesMax, 0, erreur);
+    const auto duree = n ? entier(p, QStringLiteral("duree"), 1, 10, 2, erreur) : std::nullopt;
+    const auto coeff = duree ? entier(p, QStringLiteral("coeff"), 10, 1000, 200, erreur) : std::nullopt;
+    const auto graine = coeff ? entier(p, QStringLiteral("graine"), 0, 4294967295LL, 0, erreur) : std::nullopt;
+    if (!graine)
+        return echec(erreur);
+    ReglagesComptage r{static_cast<int>(*duree), static_cast<int>(*coeff), TCompteur::Source::Gauss,
+                       p.isSet(QStringLiteral("son"))};
+    const QString source = p.value(QStringLiteral("source"));
+    if (source == QLatin1String("exp"))
+        r.source = TCompteur::Source::Exponentielle;
+    else if (p.isSet(QStringLiteral("source")) && source != QLatin1String("gauss"))
+        return echec(QStringLiteral("radioactivite : --source attend gauss ou exp, pas « %1 ».").arg(source));
+
+    SeedClock seed = horlogeHauteResolution;
+    if (p.isSet(QStringLiteral("graine")))
+        seed = [g = static_cast<std::uint32_t>(*graine)]() mutable { return g++; };
+    const std::string csv = tableauComptages(comptagesVirtuels(static_cast<int>(*n), r, seed), ';');
+    std::fwrite(csv.data(), 1, csv.size(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}

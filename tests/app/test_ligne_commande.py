@@ -1,0 +1,105 @@
+#!/usr/bin/env python3
+"""The program without a window, as a script or a class would use it: the CSV
+it writes read back with Python's csv module and compared with an
+independent replay of the draws (tests/counter/golden_intervalle.py); bad
+values refused with one French line and exit code 2.
+
+Usage: test_ligne_commande.py PROGRAM
+"""
+import csv
+import io
+import os
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "counter"))
+import golden_intervalle  # noqa: E402
+
+PROGRAM = sys.argv[1]
+ENV = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "PULSE_SERVER")}
+failures = []
+
+
+def run(*args):
+    return subprocess.run([PROGRAM, *args], capture_output=True, text=True, env=ENV, timeout=120)
+
+
+def check(name, ok, detail=""):
+    print(("ok   " if ok else "FAIL ") + name + ("" if ok else ": " + detail))
+    if not ok:
+        failures.append(name)
+
+
+def counts(seed, coeff, seconds, source, n):
+    out = []
+    for k in range(n):
+        s = (seed + k) % (1 << 32)
+        draw = golden_intervalle.exponential if source == "exp" else golden_intervalle.intervals
+        # Enough draws to cover the count: about seconds * 1000 / coeff.
+        need = int(seconds * 1000 / coeff * 3) + 20
+        t, c = 0, 0
+        for interval, _ in draw(s, coeff, need):
+            t += interval
+            if t >= seconds * 1000:
+                break
+            c += 1
+        else:
+            raise RuntimeError("not enough draws")
+        out.append(c)
+    return out
+
+
+def rows(stdout):
+    return list(csv.reader(io.StringIO(stdout, newline=""), delimiter=";"))
+
+
+HEADER = ["numéro", "désintégrations", "durée (s)", "coefficient (ms)", "source"]
+
+for name, args, seed, coeff, seconds, source, n in [
+    ("defaults, seed 12345", ["--comptages", "30", "--graine", "12345"], 12345, 200, 2, "gauss", 30),
+    ("exponential at 100 ms, 3 s", ["--comptages", "25", "--source", "exp", "--coeff", "100", "--duree", "3",
+                                     "--graine", "99"], 99, 100, 3, "exp", 25),
+    ("seeds wrap past 2^32", ["--comptages", "8", "--graine", "4294967292", "--coeff", "1000", "--duree", "10"],
+     4294967292, 1000, 10, "gauss", 8),
+]:
+    r = run(*args)
+    check(name + ": exit 0", r.returncode == 0, r.stderr)
+    table = rows(r.stdout)
+    check(name + ": header", table[:1] == [HEADER], repr(table[:1]))
+    want = counts(seed, coeff, seconds, source, n)
+    got = [int(row[1]) for row in table[1:]]
+    check(name + ": counts match the replay", got == want, f"{got} != {want}")
+    check(name + ": settings in every row",
+          all(row[0] == str(i + 1) and row[2:] == [str(seconds), str(coeff), source] for i, row in enumerate(table[1:])),
+          repr(table[1:3]))
+
+# The click's 10 ms after each disintegration lowers counts at short intervals.
+plain = [int(r[1]) for r in rows(run("--comptages", "20", "--coeff", "10", "--graine", "5").stdout)[1:]]
+clic = [int(r[1]) for r in rows(run("--comptages", "20", "--coeff", "10", "--graine", "5", "--son").stdout)[1:]]
+check("--son: every count lower", len(plain) == len(clic) == 20 and all(c < p for c, p in zip(clic, plain)),
+      f"{clic} vs {plain}")
+
+# Bad values: one French line naming the option, exit code 2, nothing on stdout.
+for args, words in [
+    (["--comptages", "0"], ["--comptages", "1 à 100000"]),
+    (["--comptages", "100001"], ["--comptages", "1 à 100000"]),
+    (["--comptages", "dix"], ["--comptages"]),
+    (["--comptages", "3", "--duree", "11"], ["--duree", "1 à 10"]),
+    (["--comptages", "3", "--coeff", "5"], ["--coeff", "10 à 1000"]),
+    (["--comptages", "3", "--graine", "-1"], ["--graine", "0 à 4294967295"]),
+    (["--comptages", "3", "--source", "poisson"], ["--source", "gauss ou exp"]),
+    (["--duree", "3"], ["--comptages"]),
+    (["--frob"], ["frob", "--help"]),
+]:
+    r = run(*args)
+    lines = r.stderr.strip().splitlines()
+    check(" ".join(args) + ": refused",
+          r.returncode == 2 and len(lines) == 1 and all(w in lines[0] for w in words) and not r.stdout,
+          f"exit {r.returncode}, stderr {r.stderr!r}")
+
+r = run("--help")
+check("--help", r.returncode == 0 and "--comptages" in r.stdout and "--graine" in r.stdout, r.stdout[:200])
+r = run("--version")
+check("--version", r.returncode == 0 and r.stdout.strip().startswith("radioactivite "), r.stdout)
+
+sys.exit(1 if failures else 0)
