@@ -21,6 +21,11 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
     auto* qtFr = new QTranslator(this);
     if (qtFr->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(qtFr);
+    // What qtbase_fr lacks (the print dialog's duplex choices, the printer
+    // properties), compiled in from resources/complement_qt_fr.ts.
+    auto* complementFr = new QTranslator(this);
+    if (complementFr->load(QStringLiteral(":/traductions/complement_qt_fr.qm")))
+        installTranslator(complementFr);
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event)

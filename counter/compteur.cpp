@@ -8,7 +8,7 @@
 #include <utility>
 
 TCompteur::TCompteur(Timer& evenement, Timer& periode, SeedClock seed)
-    : m_evenement(evenement), m_periode(periode), m_seed(std::move(seed))
+    : m_evenement(&evenement), m_periode(&periode), m_seed(std::move(seed))
 {
 }
 
@@ -26,24 +26,24 @@ int TCompteur::comptage(int dureeS, int coeff)
     m_sourceComptage = m_source;
     m_coeffactiv = coeff;
     m_graine = m_seed();
-    m_evenement.setInterval(intervalle());
-    m_periode.setInterval(static_cast<std::uint32_t>(m_durms));
-    m_periode.setEnabled(true);
-    m_evenement.setEnabled(true);
+    m_evenement->setInterval(intervalle());
+    m_periode->setInterval(static_cast<std::uint32_t>(m_durms));
+    m_periode->setEnabled(true);
+    m_evenement->setEnabled(true);
     return m_nbmesures;
 }
 
 int TCompteur::desintegration()
 {
     ++m_nbdesint;
-    m_evenement.setInterval(intervalle());
+    m_evenement->setInterval(intervalle());
     return m_nbdesint;
 }
 
 TCompteur::Resultat TCompteur::fincomptage()
 {
-    m_evenement.setEnabled(false);
-    m_periode.setEnabled(false);
+    m_evenement->setEnabled(false);
+    m_periode->setEnabled(false);
     const int n = m_nbdesint < kCellules ? m_nbdesint : kCellules - 1;
     m_mesures.push_back({static_cast<std::uint16_t>(std::min<std::int32_t>(m_nbdesint, 65535)),
                          static_cast<std::uint16_t>(m_coeffactiv), static_cast<std::uint8_t>(m_dureeComptageS),

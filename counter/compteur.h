@@ -50,6 +50,14 @@ public:
     // clock (the program: a high-resolution one; tests: a fixed sequence).
     TCompteur(Timer& evenement, Timer& periode, SeedClock seed);
 
+    // Drives the counter with other timers from now on, as fast counts on
+    // virtual time do; only between counts, when both timers are idle.
+    void changeTimers(Timer& evenement, Timer& periode) noexcept
+    {
+        m_evenement = &evenement;
+        m_periode = &periode;
+    }
+
     // Zeroes the histogram (the window does this once, at creation).
     void reset();
 
@@ -98,8 +106,8 @@ public:
 private:
     long double uniforme();
 
-    Timer& m_evenement;
-    Timer& m_periode;
+    Timer* m_evenement;
+    Timer* m_periode;
     SeedClock m_seed;
 
     Histogramme m_histo{};

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks what a desktop
-# needs; builds the Debian package and checks its metadata; starts the
-# installed and the packaged program under a private Xvfb and waits for the
-# window's title. Usage: test_install.sh BUILD_DIR RADIO_ID
+# needs; builds the Debian package and checks its metadata and lintian's
+# verdict; starts the installed and the packaged program under a private
+# Xvfb and waits for the window's title. Usage: test_install.sh BUILD_DIR RADIO_ID
 set -euo pipefail
 build="$1"; id="$2"
 tmp="$(mktemp -d)"
@@ -16,15 +16,29 @@ trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 cmake --install "$build" --prefix "$tmp/usr" >/dev/null
-want=(usr/bin/radioactivite "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml")
+want=(usr/bin/radioactivite "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml"
+      usr/share/man/man1/radioactivite.1.gz usr/share/doc/radioactivite/copyright
+      usr/share/doc/radioactivite/changelog.gz)
 for s in 16 22 24 32 48 64 128 256; do want+=("usr/share/icons/hicolor/${s}x${s}/apps/$id.png"); done
 for f in "${want[@]}"; do [ -f "$tmp/$f" ] || fail "not installed: $f"; done
 file "$tmp/usr/share/icons/hicolor/256x256/apps/$id.png" | grep -q '256 x 256' || fail "icon size"
 grep -qx 'Name=Radioactivité' "$tmp/usr/share/applications/$id.desktop" || fail "desktop name"
 grep -qx 'Comment=Simulateur de comptage radioactif' "$tmp/usr/share/applications/$id.desktop" || fail "comment"
-grep -qx 'Categories=Education;Science;Physics;' "$tmp/usr/share/applications/$id.desktop" || fail "categories"
-grep -q '<image>https://' "$tmp/usr/share/metainfo/$id.metainfo.xml" || fail "metainfo screenshot"
-grep -q 'release version="1.5.0.0"' "$tmp/usr/share/metainfo/$id.metainfo.xml" || fail "metainfo version"
+grep -qx 'Categories=Education;Physics;' "$tmp/usr/share/applications/$id.desktop" || fail "categories"
+metainfo="$tmp/usr/share/metainfo/$id.metainfo.xml"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fail "metainfo licence"
+grep -q 'release version="1.5.0.0" date="2026-12-20"' "$metainfo" || fail "metainfo version and date"
+# A screenshot only at the public address the build was given, never a made-up one.
+capture="$(sed -n 's/^RADIO_ADRESSE_CAPTURE:STRING=//p' "$build/CMakeCache.txt")"
+if [ -n "$capture" ]; then
+    grep -qF "<image>$capture</image>" "$metainfo" || fail "metainfo screenshot is not $capture"
+else
+    ! grep -q '<screenshot' "$metainfo" || fail "metainfo has a screenshot without an address"
+fi
+# The manual page is read without a complaint from the formatter.
+man_warnings="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$tmp/usr/share/man/man1/radioactivite.1.gz" 2>&1 >"$tmp/man.txt")"
+[ -z "$man_warnings" ] || fail "man page: $man_warnings"
+grep -q 'CLS écarts' "$tmp/man.txt" || fail "man page does not describe the window's commands"
 
 desktop-file-validate "$tmp/usr/share/applications/$id.desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$tmp/usr/share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
@@ -33,9 +47,18 @@ appstreamcli validate --no-net "$tmp/usr/share/metainfo/$id.metainfo.xml" || fai
 (cd "$tmp" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp/pkg" >/dev/null) || fail "cpack"
 deb="$(ls "$tmp"/pkg/radioactivite_1.5.0.0_*.deb)"
 depends="$(dpkg-deb -f "$deb" Depends)"
-for d in libqt6widgets6 libqt6printsupport6 libpulse0 qt6-qpa-plugins fonts-freefont-ttf qt6-translations-l10n; do
+# libqt6gui6 holds the X11 platform plugin.
+for d in libqt6gui6 libqt6widgets6 libqt6printsupport6 libpulse0 fonts-freefont-ttf qt6-translations-l10n; do
     grep -q "$d" <<<"$depends" || fail "package does not depend on $d: $depends"
 done
+[ "$(dpkg-deb -f "$deb" Recommends)" = "pipewire-pulse | pulseaudio" ] || fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
+maintainer="$(sed -n 's/^RADIO_MAINTAINER:STRING=//p' "$build/CMakeCache.txt")"
+[ "$(dpkg-deb -f "$deb" Maintainer)" = "$maintainer" ] || fail "Maintainer is not the build's RADIO_MAINTAINER: $(dpkg-deb -f "$deb" Maintainer)"
+# Debian's own checks: errors fail, warnings and notes are shown.
+command -v lintian >/dev/null || fail "lintian is missing (package lintian)"
+lintian_out="$(lintian --display-info --fail-on error "$deb" 2>"$tmp/lintian.err")" \
+    || { echo "$lintian_out" >&2; cat "$tmp/lintian.err" >&2; fail "lintian found errors"; }
+[ -z "$lintian_out" ] || echo "lintian: $lintian_out"
 dpkg-deb -c "$deb" | grep "./usr/bin/radioactivite" >/dev/null || fail "package lacks the program"
 dpkg-deb -x "$deb" "$tmp/deb"
 

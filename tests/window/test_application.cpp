@@ -5,11 +5,17 @@
 #include "lienweb.h"
 #include "statistiques.h"
 
+#include <QAbstractButton>
 #include <QDesktopServices>
+#include <QGroupBox>
 #include <QLabel>
 #include <functional>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <QtTest>
 
@@ -34,6 +40,9 @@ private slots:
     void webAddress();
     void logoClickOpensThePage();
     void titles();
+    void printDialogInFrench_data();
+    void printDialogInFrench();
+    void printerPropertiesInFrench();
 };
 
 void TestApplication::fullStopRule_data()
@@ -219,6 +228,75 @@ void TestApplication::titles()
     // Qt's own dialogs speak French too.
     QCOMPARE(QCoreApplication::translate("QPrintDialog", "Print"), QStringLiteral("Imprimer"));
     QVERIFY(!QGuiApplication::windowIcon().isNull());
+}
+
+// The print dialog's duplex choices, which Qt's own French catalogue lacks,
+// as shown on its "Options" tab.
+void TestApplication::printDialogInFrench_data()
+{
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("duplex group") << QStringLiteral("duplex") << QStringLiteral("Impression recto verso");
+    QTest::newRow("one side") << QStringLiteral("noDuplex") << QStringLiteral("Non");
+    QTest::newRow("long side") << QStringLiteral("duplexLong") << QStringLiteral("Reliure côté long");
+    QTest::newRow("short side") << QStringLiteral("duplexShort") << QStringLiteral("Reliure côté court");
+}
+
+void TestApplication::printDialogInFrench()
+{
+    QFETCH(QString, widget);
+    QFETCH(QString, shown);
+    QPrinter printer;
+    QPrintDialog dialog(&printer);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QPushButton* options = nullptr;
+    for (auto* b : dialog.findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("&Options >>"))
+            options = b;
+    QVERIFY(options);
+    QTest::mouseClick(options, Qt::LeftButton);
+    auto* tabs = dialog.findChild<QTabWidget*>(QStringLiteral("tabs"));
+    QVERIFY(tabs);
+    const int onglet = tabs->indexOf(dialog.findChild<QWidget*>(QStringLiteral("optionsTab")));
+    QVERIFY(onglet >= 0);
+    QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(onglet).center());
+    auto* w = dialog.findChild<QWidget*>(widget);
+    QVERIFY(w);
+    QTRY_VERIFY(w->isVisible());
+    if (auto* group = qobject_cast<QGroupBox*>(w))
+        QCOMPARE(group->title(), shown);
+    else
+        QCOMPARE(qobject_cast<QAbstractButton*>(w)->text(), shown);
+}
+
+// "P&roperties" opens the printer properties: its title and the CUPS tab.
+void TestApplication::printerPropertiesInFrench()
+{
+    QPrinter printer;
+    QPrintDialog dialog(&printer);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto* properties = dialog.findChild<QPushButton*>(QStringLiteral("properties"));
+    QVERIFY(properties);
+    QString title;
+    QStringList tabs;
+    std::function<void()> read = [&] {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!box || box == &dialog) {
+            QTimer::singleShot(10, read);
+            return;
+        }
+        title = box->windowTitle();
+        for (auto* t : box->findChildren<QTabWidget*>())
+            for (int i = 0; i < t->count(); ++i)
+                tabs << t->tabText(i);
+        box->reject();
+    };
+    QTimer::singleShot(0, read);
+    QTest::mouseClick(properties, Qt::LeftButton);
+    QCOMPARE(title, QStringLiteral("Propriétés de l'imprimante"));
+    QVERIFY2(tabs.contains(QStringLiteral("Avancé")), qPrintable(tabs.join(u',')));
 }
 
 int main(int argc, char** argv)
