@@ -6,6 +6,7 @@
 #include "impression.h"
 #include "label.h"
 #include "qttimer.h"
+#include "rapides.h"
 #include "shape.h"
 #include "son.h"
 #include "statistiques.h"
@@ -134,7 +135,7 @@ void TForm1::garde(const std::function<void()>& handler)
     }
 }
 
-void TForm1::desactive(QPushButton* b)
+void TForm1::desactive(QWidget* b)
 {
     if (b->hasFocus()) {
         setFocus(Qt::OtherFocusReason);
@@ -143,7 +144,7 @@ void TForm1::desactive(QPushButton* b)
     b->setEnabled(false);
 }
 
-void TForm1::active(QPushButton* b)
+void TForm1::active(QWidget* b)
 {
     b->setEnabled(true);
     if (m_focusRendu == b) {

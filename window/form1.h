@@ -16,6 +16,7 @@ class QAction;
 class QCheckBox;
 class QLabel;
 class QPrinter;
+class QProgressBar;
 class QPushButton;
 class QScrollBar;
 
@@ -50,6 +51,9 @@ struct Environnement {
     std::function<QString()> choisitFichier;
     // The maker's page, for the "À propos" box.
     QString pageWeb;
+    // How many fast counts to make: the dialog's answer, 0 when cancelled.
+    // Empty function: the system's dialog.
+    std::function<int()> demandeNombre;
     // The zoom to open at, 1 to 3, and where to keep the one chosen.
     double zoom = 1;
     std::function<void(double)> retientZoom;
@@ -96,6 +100,11 @@ public slots:
     void aPropos();
     // Projector zoom, in steps from 100 % to 300 %; full screen fits the
     // layout to the screen.
+    // Fast counts: `n` counts at the settings shown, on virtual time, into
+    // the same histogram; Escape ends the run after the running count.
+    void comptagesRapides(int n);
+    void annuleRapides();
+    bool rapidesEnCours() const { return m_rapides != nullptr; }
     void agrandit();
     void reduit();
     void tailleNormale();
@@ -129,8 +138,12 @@ private:
     // where the next key would silently change the lesson (Space on "Auto"
     // starting a run). While `b` is disabled the window holds the focus;
     // it goes back to `b` when it is enabled again.
-    void desactive(QPushButton* b);
-    void active(QPushButton* b);
+    void desactive(QWidget* w);
+    void active(QWidget* w);
+    void trancheRapides();
+    void afficheRapides();
+    void finRapides();
+    int demandeNombreRapides();
     void dessineLogo();
     // The zoom: every control at `facteur` times its place, fonts with it.
     void zoome(double facteur);
@@ -147,7 +160,7 @@ private:
     std::unique_ptr<QPrinter> m_printer;
     bool m_premierAffichage = true;
     int m_framePolls = 0; // polls left before the frame is known
-    QPushButton* m_focusRendu = nullptr;
+    QWidget* m_focusRendu = nullptr;
 
     // Around the client area: menus and status bar.
     QAction* m_actionImprimer = nullptr;
@@ -157,6 +170,11 @@ private:
     QLabel* m_nombre = nullptr;
     QLabel* m_sonMuet = nullptr;
     TAide* m_aide = nullptr;
+    QProgressBar* m_progression = nullptr;
+    QPushButton* m_annuler = nullptr;
+    QList<QAction*> m_actionsComptage; // unavailable while a count runs
+    struct Rapides;
+    std::unique_ptr<Rapides> m_rapides;
     int m_secondes = 0; // of the running count
     QHash<QWidget*, QRect> m_dessin; // every control but the labels, in layout coordinates
     double m_echelle = 1;

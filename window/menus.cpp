@@ -5,8 +5,10 @@
 
 #include "aide.h"
 #include "exportation.h"
+#include "rapides.h"
 #include "tableau.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -16,12 +18,14 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 
 #include <algorithm>
 #include <iterator>
+#include <tuple>
 
 namespace {
 
@@ -84,6 +88,35 @@ void TForm1::construitMenus()
     m_actionCopier = entree(edition, QStringLiteral("&Copier les comptages"), touches(QKeySequence::Copy, "Ctrl+C"), "actionCopier",
                             &TForm1::copieComptages);
 
+    QMenu* comptage = menuBar()->addMenu(QStringLiteral("C&omptage"));
+    QMenu* rapides = comptage->addMenu(QStringLiteral("Comptages &rapides"));
+    rapides->setObjectName(QStringLiteral("menuRapides"));
+    for (int n : {10, 100, 1000}) {
+        QAction* a = rapides->addAction(QStringLiteral("%1 comptages").arg(n));
+        a->setObjectName(QStringLiteral("actionRapides%1").arg(n));
+        connect(a, &QAction::triggered, this, [this, n] { garde([this, n] { comptagesRapides(n); }); });
+        m_actionsComptage << a;
+    }
+    QAction* autre = rapides->addAction(QStringLiteral("Autre nombre…"));
+    autre->setObjectName(QStringLiteral("actionRapidesAutre"));
+    connect(autre, &QAction::triggered, this, [this] { garde([this] { comptagesRapides(demandeNombreRapides()); }); });
+    m_actionsComptage << autre;
+    QMenu* source = comptage->addMenu(QStringLiteral("&Source"));
+    auto* sources = new QActionGroup(this);
+    for (const auto& [texte, nom, s] :
+         {std::tuple{QStringLiteral("Intervalles gaussiens (réglage d'origine)"), "actionSourceGauss",
+                     TCompteur::Source::Gauss},
+          std::tuple{QStringLiteral("Intervalles exponentiels (comme une vraie source)"), "actionSourceExp",
+                     TCompteur::Source::Exponentielle}}) {
+        QAction* a = source->addAction(texte);
+        a->setObjectName(QLatin1String(nom));
+        a->setCheckable(true);
+        a->setChecked(s == m_compteur->source());
+        sources->addAction(a);
+        connect(a, &QAction::triggered, this, [this, s = s] { m_compteur->setSource(s); });
+        m_actionsComptage << a;
+    }
+
     QMenu* affichage = menuBar()->addMenu(QStringLiteral("&Affichage"));
     entree(affichage, QStringLiteral("A&grandir"), touches(QKeySequence::ZoomIn, "Ctrl++"), "actionAgrandir",
            &TForm1::agrandit);
@@ -111,8 +144,19 @@ void TForm1::construitMenus()
     m_sonMuet->setObjectName(QStringLiteral("sonMuet"));
     statusBar()->addWidget(m_etat, 1);
     statusBar()->addPermanentWidget(m_sonMuet);
+    m_progression = new QProgressBar(this);
+    m_progression->setObjectName(QStringLiteral("progression"));
+    m_annuler = new QPushButton(QStringLiteral("Annuler"), this);
+    m_annuler->setObjectName(QStringLiteral("annuler"));
+    m_annuler->setShortcut(QKeySequence(Qt::Key_Escape));
+    m_annuler->setAutoDefault(false);
+    connect(m_annuler, &QPushButton::clicked, this, &TForm1::annuleRapides);
+    statusBar()->addPermanentWidget(m_progression);
+    statusBar()->addPermanentWidget(m_annuler);
     statusBar()->addPermanentWidget(m_nombre);
     m_sonMuet->hide();
+    m_progression->hide();
+    m_annuler->hide();
 
     // The client area keeps its size: the window grows by the bars.
     tailleClient(QSize(kLargeur, kHauteur));
@@ -131,7 +175,12 @@ void TForm1::suitComptage()
 
 void TForm1::afficheEtat()
 {
-    if (!m_env.timer2->enabled())
+    const bool libre = !m_rapides && !m_env.timer2->enabled();
+    for (QAction* a : m_actionsComptage)
+        a->setEnabled(libre);
+    if (m_rapides)
+        m_etat->setText(QStringLiteral("Comptages rapides : %1 sur %2").arg(m_rapides->faits).arg(m_rapides->total));
+    else if (!m_env.timer2->enabled())
         m_etat->setText(QStringLiteral("Prêt"));
     else
         m_etat->setText(QStringLiteral("%1 : %2 s sur %3")

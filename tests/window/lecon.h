@@ -47,6 +47,7 @@ struct Lecon {
     ManualTimer* timerEtat = nullptr;
     QString fichier; // what the save dialog answers; empty: cancelled
     QList<double> zooms; // each zoom the window asked to keep
+    int nombreRapides = 0; // what the fast counts' dialog answers; 0: cancelled
     SonVirtuel* son = nullptr;
     std::uint32_t seed = 1;
     QStringList erreurs;
@@ -67,6 +68,7 @@ struct Lecon {
         env.choisitFichier = [this] { return fichier; };
         env.pageWeb = QStringLiteral("http://exemple.fr/radioactivite/");
         env.retientZoom = [this](double z) { zooms << z; };
+        env.demandeNombre = [this] { return nombreRapides; };
         son = s.get();
         env.timer1 = std::move(t1);
         env.timer2 = std::move(t2);
