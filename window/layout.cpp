@@ -10,6 +10,7 @@
 #include "stylebarre.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
@@ -259,11 +260,14 @@ void TForm1::tailleClient(QSize client)
 {
     // The bars' heights follow their font only once the window's layout has
     // taken the change in: size, measure, and size again.
-    for (int passe = 0; passe < 2; ++passe) {
-        resize(client.width(), client.height() + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+    for (int passe = 0; passe < 4; ++passe) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         layout()->activate();
-        resize(client.width(), height() + client.height() - centralWidget()->height());
-        layout()->activate();
+        if (passe > 0 && centralWidget()->size() == client)
+            break;
+        resize(client.width(), passe == 0 ? client.height() + menuBar()->sizeHint().height() +
+                                                statusBar()->sizeHint().height()
+                                          : height() + client.height() - centralWidget()->height());
     }
 }
 

@@ -150,6 +150,7 @@ void TForm1::construitMenus()
     m_annuler->setObjectName(QStringLiteral("annuler"));
     m_annuler->setShortcut(QKeySequence(Qt::Key_Escape));
     m_annuler->setAutoDefault(false);
+    m_annuler->setFocusPolicy(Qt::NoFocus); // reached by Escape, out of the lesson's tab order
     connect(m_annuler, &QPushButton::clicked, this, &TForm1::annuleRapides);
     statusBar()->addPermanentWidget(m_progression);
     statusBar()->addPermanentWidget(m_annuler);
