@@ -31,8 +31,9 @@ void TForm1::comptagesRapides(int n)
     m_rapides = std::make_unique<Rapides>();
     Rapides& r = *m_rapides;
     r.total = n;
+    r.son = chsound->isChecked();
     r.evenement.setOnTick([this] {
-        if (chsound->isChecked())
+        if (m_rapides->son)
             m_rapides->horloge.elapse(kDureeClicMs); // the click's dead time, silent
         m_compteur->desintegration();
     });
@@ -40,9 +41,10 @@ void TForm1::comptagesRapides(int n)
         Rapides& r = *m_rapides;
         const TCompteur::Resultat fin = m_compteur->fincomptage();
         pic->addXY(fin.n, fin.frequence);
-        if (++r.faits < r.total && !r.annule)
+        if (++r.faits < r.total && !r.annule) {
+            r.son = chsound->isChecked(); // "Son" ticked meanwhile counts from the next count
             m_compteur->comptage(durcompt->value(), scrollactiv->value());
-        else
+        } else
             r.fini = true;
     });
     m_compteur->changeTimers(r.evenement, r.periode);
@@ -72,9 +74,12 @@ void TForm1::trancheRapides()
             QElapsedTimer tranche;
             tranche.start();
             Rapides& r = *m_rapides;
+            // The clock is read every few hundred ticks: reading it costs as
+            // much as a tick.
             while (!r.fini && tranche.elapsed() < kTrancheMs)
-                if (!r.horloge.step())
-                    r.fini = true;
+                for (int k = 0; k < 256 && !r.fini; ++k)
+                    if (!r.horloge.step())
+                        r.fini = true;
         } catch (...) {
             finRapides();
             throw;

@@ -14,5 +14,6 @@ struct TForm1::Rapides {
     int faits = 0;
     bool annule = false; // Escape: the running count ends, then the run
     bool fini = false;
+    bool son = false; // the click's dead time, as "Son" was at the start of the running count
     QElapsedTimer depuisAffichage; // since the labels and chart were last brought up to date
 };
