@@ -5,10 +5,11 @@
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libpulse-dev fonts-freefont-ttf
-                qt6-translations-l10n libcups2-dev qt6-tools-dev qt6-l10n-tools)
+                qt6-translations-l10n libcups2-dev qt6-tools-dev qt6-l10n-tools libboost-math-dev)
 TEST_PACKAGES=(libgtest-dev xvfb xauth pulseaudio pulseaudio-utils poppler-utils
                desktop-file-utils appstream dpkg-dev file x11-utils locales-all
-               openbox cups-daemon cups-client lintian man-db)
+               openbox cups-daemon cups-client lintian man-db
+               at-spi2-core python3-pyatspi dbus-daemon)
 
 # Installs whichever of the given packages are missing, showing apt's
 # progress. As root it runs apt-get; otherwise it prints the command to run

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <QPolygonF>
 
 #include <algorithm>
 
@@ -109,6 +110,8 @@ void TChart::addXY(double x, double y)
 {
     m_series.addXY(x, y);
     m_statistiques.clear();
+    m_normale.clear();
+    m_poisson.clear();
     resumeChange();
     update();
 }
@@ -117,6 +120,8 @@ void TChart::clear()
 {
     m_series.clear();
     m_statistiques.clear();
+    m_normale.clear();
+    m_poisson.clear();
     resumeChange();
     update();
 }
@@ -139,6 +144,13 @@ QString TChart::resume() const
     if (!m_statistiques.isEmpty())
         t += QLatin1Char(' ') + m_statistiques;
     return t;
+}
+
+void TChart::setLois(std::vector<double> normale, std::vector<double> poisson)
+{
+    m_normale = std::move(normale);
+    m_poisson = std::move(poisson);
+    update();
 }
 
 void TChart::setStatistiques(const QString& texte)
@@ -173,7 +185,11 @@ TChart::PlotLayout TChart::plotLayout(QSize size) const
     d.plot = QRect(QPoint(kGauche, kTitreHaut), QPoint(size.width() - kDroite, size.height() - kBas));
     const int axisLength = d.plot.right() - d.plot.left();
     d.x = {d.plot.left(), d.plot.right(), 0, maximumX(m_series.maxX(), axisLength)};
-    d.y = {d.plot.bottom(), d.plot.top(), 0, m_series.maxY()};
+    double maxY = m_series.maxY();
+    for (const auto* loi : {&m_normale, &m_poisson})
+        for (double e : *loi)
+            maxY = std::max(maxY, e);
+    d.y = {d.plot.bottom(), d.plot.top(), 0, maxY};
     return d;
 }
 
@@ -246,7 +262,56 @@ void TChart::paint(QPainter& p, const QRect& target, bool panel) const
         for (double y : c.visible)
             dessineBarre(p, px, valueToPixel(d.y, y), base);
     }
+    // The laws over the bars: a line through the expected numbers, a dot at
+    // each count value.
+    p.setRenderHint(QPainter::Antialiasing);
+    for (const auto& [loi, couleur] : {std::pair{&m_normale, kCouleurNormale}, std::pair{&m_poisson, kCouleurPoisson}}) {
+        if (loi->empty())
+            continue;
+        QPolygonF ligne;
+        for (std::size_t k = 0; k < loi->size(); ++k)
+            ligne << QPointF(valueToPixel(d.x, static_cast<double>(k)), valueToPixel(d.y, (*loi)[k]));
+        p.setPen(QPen(couleur, 1.5));
+        p.drawPolyline(ligne);
+        p.setBrush(couleur);
+        for (const QPointF& point : ligne)
+            p.drawEllipse(point, 2, 2);
+        p.setBrush(Qt::NoBrush);
+    }
     p.restore();
+
+    // The legend, when a law is drawn: top right of the plot.
+    QStringList noms;
+    QList<QColor> couleurs;
+    if (!m_normale.empty()) {
+        noms << QStringLiteral("Loi normale");
+        couleurs << kCouleurNormale;
+    }
+    if (!m_poisson.empty()) {
+        noms << QStringLiteral("Loi de Poisson");
+        couleurs << kCouleurPoisson;
+    }
+    if (!noms.isEmpty()) {
+        const QFontMetrics lm(font());
+        int largeur = 0;
+        for (const QString& n : noms)
+            largeur = std::max(largeur, lm.horizontalAdvance(n));
+        const int ligneH = lm.height() + 2;
+        const QRect cadre(d.plot.right() - largeur - 34, d.plot.top() + 4, largeur + 30,
+                          ligneH * static_cast<int>(noms.size()) + 6);
+        p.setPen(QPen(Qt::gray, 1));
+        p.setBrush(Qt::white);
+        p.drawRect(cadre);
+        p.setBrush(Qt::NoBrush);
+        for (qsizetype i = 0; i < noms.size(); ++i) {
+            const int y = cadre.top() + 3 + static_cast<int>(i) * ligneH + ligneH / 2;
+            p.setPen(QPen(couleurs[i], 2));
+            p.drawLine(cadre.left() + 5, y, cadre.left() + 20, y);
+            p.setPen(Qt::black);
+            p.drawText(QRect(cadre.left() + 25, y - ligneH / 2, largeur + 4, ligneH), Qt::AlignLeft | Qt::AlignVCenter,
+                       noms[i]);
+        }
+    }
 
     // Axes, ticks and labels.
     p.setPen(QPen(Qt::black, 1));

@@ -4,6 +4,8 @@
 #include "barseries.h"
 
 #include <QStringList>
+
+#include <vector>
 #include <QWidget>
 
 class QPainter;
@@ -50,6 +52,14 @@ public:
     QString resume() const;
     void setStatistiques(const QString& texte);
 
+    // Laws drawn over the bars: the expected number of counts at k = 0, 1,
+    // … (empty: not drawn), with a small legend; the left axis rises to
+    // their peak where it tops the bars. A new point makes them stale:
+    // they are cleared with the statistics.
+    void setLois(std::vector<double> normale, std::vector<double> poisson);
+    const std::vector<double>& loiNormale() const noexcept { return m_normale; }
+    const std::vector<double>& loiPoisson() const noexcept { return m_poisson; }
+
     PlotLayout plotLayout(QSize size) const;
 
     // Draws the whole chart into `target`, laid out for the target's size.
@@ -64,9 +74,16 @@ private:
     QStringList m_title;
     QSize m_dessin;
     QString m_statistiques;
+    std::vector<double> m_normale;
+    std::vector<double> m_poisson;
 
     void resumeChange();
 };
+
+// The laws' colours, apart from the markers' blue, aqua and green and the
+// bars' red.
+inline const QColor kCouleurNormale(200, 0, 200);
+inline const QColor kCouleurPoisson(230, 120, 0);
 
 // Colour of band k (0 at the base) of a bar painted in n bands.
 QColor bandColour(int k, int n);

@@ -5,6 +5,8 @@
 #include "image.h"
 #include "impression.h"
 #include "label.h"
+#include "lois.h"
+#include "panneau.h"
 #include "qttimer.h"
 #include "rapides.h"
 #include "shape.h"
@@ -219,13 +221,31 @@ void TForm1::comcalcClick()
 
 void TForm1::resumeStatistiques()
 {
-    if (!moyshape->isVisibleTo(this) || m_compteur->mesures().empty())
+    m_calculAJour = moyshape->isVisibleTo(this) && !m_compteur->mesures().empty();
+    if (!m_calculAJour)
         return;
     const TStatistiques s = calculs(m_compteur->histo(), m_compteur->durms());
+    afficheLois(s);
+    if (m_panneau)
+        m_panneau->montre(m_compteur->histo(), s);
     const QLocale l;
     const auto nombre = [&l](float v) { return l.toString(static_cast<double>(v), 'f', 2); };
     pic->setStatistiques(QStringLiteral("Moyenne %1, écart moyen %2, écart type %3, activité %4.")
                              .arg(nombre(s.moyenne), nombre(s.ecartmoyen), nombre(s.ecarttype), Label4->text()));
+}
+
+void TForm1::afficheLois(const TStatistiques& s)
+{
+    const auto n = static_cast<std::int64_t>(m_compteur->mesures().size());
+    int kmax = 0;
+    for (int k = 0; k < kCellules; ++k)
+        if (m_compteur->histo()[static_cast<std::size_t>(k)] > 0)
+            kmax = k;
+    // Over the bars and a little past them, where the laws still expect counts.
+    kmax = std::min(kCellules - 1, kmax + 1);
+    pic->setLois(m_actionNormale->isChecked() ? attendusNormale(s.moyenne, s.ecarttype, n, kmax)
+                                               : std::vector<double>{},
+                 m_actionPoisson->isChecked() ? attendusPoisson(s.moyenne, n, kmax) : std::vector<double>{});
 }
 
 void TForm1::comclsClick()

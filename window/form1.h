@@ -21,6 +21,8 @@ class QPushButton;
 class QScrollBar;
 
 class TAide;
+class TPanneauStatistiques;
+struct TStatistiques;
 class TChart;
 class TImage;
 class TLabel;
@@ -119,6 +121,9 @@ private:
     void decrit();
     // The chart's summary for screen readers takes the statistics shown.
     void resumeStatistiques();
+    // The laws chosen in the menu, over the bars, for these statistics.
+    void afficheLois(const TStatistiques& s);
+    void montreStatistiques();
     void init();
     // The status bar follows the counter: a count starting or ending.
     void suitComptage();
@@ -170,6 +175,11 @@ private:
     QLabel* m_nombre = nullptr;
     QLabel* m_sonMuet = nullptr;
     TAide* m_aide = nullptr;
+    TPanneauStatistiques* m_panneau = nullptr;
+    QAction* m_actionNormale = nullptr;
+    QAction* m_actionPoisson = nullptr;
+    bool m_calculAJour = false; // "Calcul" done since the histogram last changed
+    std::size_t m_mesuresAffichees = 0;
     QProgressBar* m_progression = nullptr;
     QPushButton* m_annuler = nullptr;
     QList<QAction*> m_actionsComptage; // unavailable while a count runs

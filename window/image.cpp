@@ -1,13 +1,45 @@
 #include "image.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+
 #include <QBitmap>
 #include <QMouseEvent>
 #include <QPainter>
+
+namespace {
+
+// The logo opens a web page: a link to a screen reader, pressed by its
+// action as by a click.
+class TImageAccessible : public QAccessibleWidget {
+public:
+    explicit TImageAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Link)
+    {
+        addControllingSignal(QStringLiteral("clicked()"));
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction())
+            static_cast<TImage*>(widget())->press();
+    }
+};
+
+QAccessibleInterface* fabrique(const QString& classe, QObject* o)
+{
+    if (classe == QLatin1String("TImage") && o && o->isWidgetType())
+        return new TImageAccessible(static_cast<QWidget*>(o));
+    return nullptr;
+}
+
+} // namespace
 
 TImage::TImage(QWidget* parent) : QWidget(parent)
 {
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_TranslucentBackground);
+    static const bool installee = (QAccessible::installFactory(fabrique), true);
+    Q_UNUSED(installee);
 }
 
 QImage& TImage::canvas()

@@ -17,6 +17,9 @@ public:
     // Call after drawing on canvas(): resizes to the picture and repaints.
     void pictureChanged();
 
+    // Presses the picture as a click does (a screen reader's action).
+    void press() { emit clicked(); }
+
 signals:
     void clicked();
 

@@ -5,6 +5,7 @@
 
 #include "aide.h"
 #include "exportation.h"
+#include "panneau.h"
 #include "rapides.h"
 #include "tableau.h"
 
@@ -128,6 +129,21 @@ void TForm1::construitMenus()
     for (const QKeySequence& k : QKeySequence::keyBindings(QKeySequence::FullScreen))
         if (!plein.contains(k))
             plein << k;
+    affichage->addSeparator();
+    m_actionNormale = affichage->addAction(QStringLiteral("Loi &normale"));
+    m_actionNormale->setObjectName(QStringLiteral("actionLoiNormale"));
+    m_actionPoisson = affichage->addAction(QStringLiteral("Loi de &Poisson"));
+    m_actionPoisson->setObjectName(QStringLiteral("actionLoiPoisson"));
+    for (QAction* a : {m_actionNormale, m_actionPoisson}) {
+        a->setCheckable(true);
+        connect(a, &QAction::toggled, this, [this] {
+            if (m_calculAJour)
+                garde([this] { resumeStatistiques(); });
+        });
+    }
+    entree(affichage, QStringLiteral("&Statistiques"), {QKeySequence(QStringLiteral("F3"))}, "actionStatistiques",
+           &TForm1::montreStatistiques);
+    affichage->addSeparator();
     QAction* pleinEcran = entree(affichage, QStringLiteral("&Plein écran"), plein, "actionPleinEcran",
                                  &TForm1::pleinEcran);
     pleinEcran->setCheckable(true);
@@ -163,6 +179,17 @@ void TForm1::construitMenus()
     tailleClient(QSize(kLargeur, kHauteur));
 }
 
+void TForm1::montreStatistiques()
+{
+    if (!m_panneau)
+        m_panneau = new TPanneauStatistiques(this);
+    if (m_calculAJour)
+        m_panneau->montre(m_compteur->histo(), calculs(m_compteur->histo(), m_compteur->durms()));
+    m_panneau->show();
+    m_panneau->raise();
+    m_panneau->activateWindow();
+}
+
 void TForm1::suitComptage()
 {
     // A count has started when the period timer runs after a command that
@@ -176,6 +203,11 @@ void TForm1::suitComptage()
 
 void TForm1::afficheEtat()
 {
+    // A count recorded or forgotten makes the last "Calcul" stale.
+    if (m_compteur->mesures().size() != m_mesuresAffichees) {
+        m_mesuresAffichees = m_compteur->mesures().size();
+        m_calculAJour = false;
+    }
     const bool libre = !m_rapides && !m_env.timer2->enabled();
     for (QAction* a : m_actionsComptage)
         a->setEnabled(libre);

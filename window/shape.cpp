@@ -1,10 +1,27 @@
 #include "shape.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
+
+namespace {
+
+// A marker or a legend swatch is a picture to a screen reader, read by its
+// name.
+QAccessibleInterface* fabrique(const QString& classe, QObject* o)
+{
+    if (classe == QLatin1String("TShape") && o && o->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(o), QAccessible::Graphic);
+    return nullptr;
+}
+
+} // namespace
 
 TShape::TShape(QColor fill, QColor outline, QWidget* parent)
     : QWidget(parent), m_fill(fill), m_outline(outline)
 {
+    static const bool installee = (QAccessible::installFactory(fabrique), true);
+    Q_UNUSED(installee);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     if (!m_fill.isValid())
         setAttribute(Qt::WA_TranslucentBackground);

@@ -38,6 +38,14 @@ void TestAccessibilite::everyControlHasAName()
                                  "comcls", "comecart", "Image1"})
         QVERIFY2(!dit(l.get<QWidget>(commande), QAccessible::Description).isEmpty(), commande);
     QCOMPARE(QAccessible::queryAccessibleInterface(l.pic())->role(), QAccessible::Chart);
+    QCOMPARE(QAccessible::queryAccessibleInterface(l.get<QWidget>("moyshape"))->role(), QAccessible::Graphic);
+    // The logo is a link that a screen reader can press.
+    QAccessibleInterface* logo = QAccessible::queryAccessibleInterface(l.get<QWidget>("Image1"));
+    QCOMPARE(logo->role(), QAccessible::Link);
+    int ouvertures = 0;
+    connect(l.form.get(), &TForm1::tamlixClicked, [&] { ++ouvertures; });
+    logo->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(ouvertures, 1);
     // Live values: a label is read as it reads now.
     l.barre("durcompt")->setValue(7);
     QCOMPARE(dit(l.get<QWidget>("etiqdur")), QStringLiteral("7"));
