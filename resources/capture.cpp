@@ -4,6 +4,7 @@
 #include "form1.h"
 #include "manualclock.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QPushButton>
 #include <QCheckBox>
@@ -38,7 +39,9 @@ int main(int argc, char** argv)
     clock.advance(static_cast<std::uint64_t>(counts) * 2000 - 1000);
     autocheck->setChecked(false);
     clock.advance(2000);
-    form.comcalcClick();
+    // "Calcul" with the Poisson law shown, as a teacher would.
+    form.findChild<QAction*>(QStringLiteral("actionLoiPoisson"))->setChecked(true);
+    form.findChild<QPushButton*>(QStringLiteral("comcalc"))->click();
     QApplication::processEvents();
     return form.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }
