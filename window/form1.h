@@ -152,6 +152,8 @@ private:
     void dessineLogo();
     // The zoom: every control at `facteur` times its place, fonts with it.
     void zoome(double facteur);
+    // A zoom chosen from the menu: applied and kept for the next start.
+    void choisitZoom(double zoom);
     QRect echelle(const QRect& r) const;
     // Sizes the window so that its client area is `client`.
     void tailleClient(QSize client);

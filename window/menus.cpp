@@ -282,39 +282,32 @@ namespace {
 constexpr double kPasZoom[] = {1, 1.25, 1.5, 1.75, 2, 2.5, 3};
 } // namespace
 
+void TForm1::choisitZoom(double zoom)
+{
+    m_echelleFenetre = zoom;
+    if (!isFullScreen()) // full screen keeps fitting the screen; the choice waits
+        zoome(zoom);
+    if (m_env.retientZoom)
+        m_env.retientZoom(zoom);
+}
+
 void TForm1::agrandit()
 {
-    for (double pas : kPasZoom)
-        if (pas > m_echelleFenetre + 1e-9) {
-            m_echelleFenetre = pas;
-            break;
-        }
-    if (!isFullScreen())
-        zoome(m_echelleFenetre);
-    if (m_env.retientZoom)
-        m_env.retientZoom(m_echelleFenetre);
+    const auto pas = std::find_if(std::begin(kPasZoom), std::end(kPasZoom),
+                                  [this](double z) { return z > m_echelleFenetre + 1e-9; });
+    choisitZoom(pas != std::end(kPasZoom) ? *pas : kPasZoom[std::size(kPasZoom) - 1]);
 }
 
 void TForm1::reduit()
 {
-    for (auto it = std::rbegin(kPasZoom); it != std::rend(kPasZoom); ++it)
-        if (*it < m_echelleFenetre - 1e-9) {
-            m_echelleFenetre = *it;
-            break;
-        }
-    if (!isFullScreen())
-        zoome(m_echelleFenetre);
-    if (m_env.retientZoom)
-        m_env.retientZoom(m_echelleFenetre);
+    const auto pas = std::find_if(std::rbegin(kPasZoom), std::rend(kPasZoom),
+                                  [this](double z) { return z < m_echelleFenetre - 1e-9; });
+    choisitZoom(pas != std::rend(kPasZoom) ? *pas : kPasZoom[0]);
 }
 
 void TForm1::tailleNormale()
 {
-    m_echelleFenetre = 1;
-    if (!isFullScreen())
-        zoome(1);
-    if (m_env.retientZoom)
-        m_env.retientZoom(1);
+    choisitZoom(1);
 }
 
 void TForm1::pleinEcran()
