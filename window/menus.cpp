@@ -144,11 +144,11 @@ void TForm1::construitMenus()
     entree(affichage, QStringLiteral("&Statistiques"), {QKeySequence(QStringLiteral("F3"))}, "actionStatistiques",
            &TForm1::montreStatistiques);
     affichage->addSeparator();
-    QAction* pleinEcran = entree(affichage, QStringLiteral("&Plein écran"), plein, "actionPleinEcran",
+    QAction* pleinEcran = entree(affichage, QStringLiteral("P&lein écran"), plein, "actionPleinEcran",
                                  &TForm1::pleinEcran);
     pleinEcran->setCheckable(true);
 
-    QMenu* aide = menuBar()->addMenu(QStringLiteral("&Aide"));
+    QMenu* aide = menuBar()->addMenu(QStringLiteral("A&ide"));
     entree(aide, QStringLiteral("&Utilisation"), touches(QKeySequence::HelpContents, "F1"), "actionUtilisation", &TForm1::montreAide);
     entree(aide, QStringLiteral("À &propos"), {}, "actionAPropos", &TForm1::aPropos);
 
