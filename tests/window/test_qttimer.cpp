@@ -137,9 +137,11 @@ void TestQtTimer::ticksAreNeverEarly()
         const qint64 period = qint64{interval} * 1000000;
         if (next != interval)
             due = before + qint64{next} * 1000000;
-        else // the next due time on the grid, past any a late tick covered
-            for (due += period; due <= t; due += period) {
-            }
+        else // the next due time on the grid: the timer's own is this one or,
+             // after a tick late enough to cover more, a later one. (Skipping
+             // here by the handler's clock would overshoot the timer's when
+             // the handler starts late.)
+            due += period;
     });
     timer.setInterval(5);
     due = clock.nsecsElapsed() + 5000000;
