@@ -4,6 +4,7 @@
 #include "lecon.h"
 #include "privatecups.h"
 
+#include <QAction>
 #include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -27,6 +28,7 @@ private slots:
     void orientation_data();
     void orientation();
     void printBeforeAnyCountUsesTheStartUpTexts();
+    void lawsShownArePrinted();
     void cancelChangesNothing();
     void failureToBeginIsReportedAndTheTitleStays();
     void fullDiskIsReportedAndLeavesNoPartialFile_data();
@@ -120,6 +122,26 @@ QString TestImpression::run(const QString& program, const QStringList& args)
     if (!p.waitForFinished(30000) || p.exitCode() != 0)
         qWarning() << program << p.readAllStandardError();
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The laws drawn over the bars are part of the chart: printed with it, and
+// only when shown.
+void TestImpression::lawsShownArePrinted()
+{
+    const QString pdf = m_dir.filePath(QStringLiteral("lois.pdf"));
+    Lecon l(versPdf(pdf));
+    l.nombreRapides = 50;
+    l.get<QAction>("actionRapidesAutre")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!l.form->rapidesEnCours(), 30000);
+    l.bouton("comcalc")->click();
+    l.bouton("comprint")->click();
+    QVERIFY(!run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).contains(QStringLiteral("Loi de Poisson")));
+    l.get<QAction>("actionLoiPoisson")->trigger();
+    l.bouton("comprint")->click();
+    const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY2(text.contains(QStringLiteral("Loi de Poisson")) && !text.contains(QStringLiteral("Loi normale")),
+             qPrintable(text));
+    QVERIFY(l.erreurs.isEmpty());
 }
 
 void TestImpression::printsTheTitleAndTheScaledChart()
