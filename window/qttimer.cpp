@@ -2,23 +2,23 @@
 
 #include "monotonic.h"
 
+#include <QPointer>
 #include <QSocketNotifier>
 
 #include <sys/timerfd.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <ctime>
 
 namespace {
 
-constexpr std::int64_t kLeadMax = 2000000; // 2 ms: beyond that the loop is busy, not slow to wake
-constexpr std::int64_t kLeadStep = 2000;    // ns
+constexpr std::int64_t kSommeilMin = 20000; // ns: a shorter second arming would wake no earlier
 
 } // namespace
 
-QtTimer::QtTimer(QObject* parent) : QObject(parent)
+QtTimer::QtTimer(QObject* parent)
+    : QObject(parent)
 {
     m_fd = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
     if (m_fd >= 0) {
@@ -43,9 +43,10 @@ void QtTimer::restart(std::uint32_t ms)
         throw TimerError();
     m_period = std::int64_t{ms} * 1000000;
     m_due = monotonicNowNs() + m_period;
-    m_rearmed = false;
+    m_second = false;
+    ++m_armements;
     // Arming also clears any expiration not yet read.
-    if (!arme(m_due - m_lead))
+    if (!arme(m_due - m_lead.ns()))
         throw TimerError();
 }
 
@@ -58,10 +59,18 @@ bool QtTimer::arme(std::int64_t ns) noexcept
 
 void QtTimer::stop() noexcept
 {
+    ++m_armements;
     if (m_fd >= 0) {
         const itimerspec off{};
         timerfd_settime(m_fd, 0, &off, nullptr);
     }
+}
+
+bool QtTimer::enAttente() const noexcept
+{
+    itimerspec reste{};
+    return m_fd >= 0 && timerfd_gettime(m_fd, &reste) == 0 &&
+           (reste.it_value.tv_sec != 0 || reste.it_value.tv_nsec != 0);
 }
 
 void QtTimer::expiration()
@@ -70,21 +79,16 @@ void QtTimer::expiration()
     if (::read(m_fd, &expirations, sizeof expirations) != sizeof expirations)
         return; // disarmed or re-armed since it woke the loop
     std::int64_t t = monotonicNowNs();
-    if (!m_rearmed) {
-        // Learn how late the loop wakes: a fixed step up after a late
-        // wake-up, three down after an early one, settles where a quarter
-        // of the wake-ups are early. A quantile, unlike a mean, is not
-        // pulled up by a busy moment's long wake-ups, after which most
-        // wake-ups would come too early to wait for cheaply.
-        m_lead = std::clamp<std::int64_t>(m_lead + (t < m_due ? -3 * kLeadStep : kLeadStep), 0,
-                                            kLeadMax);
-    }
-    if (m_due - t > kAttenteActiveNs) {
-        m_rearmed = arme(m_due);
-        if (m_rearmed)
+    // A long sleep wakes later than a short one taken just after it, so
+    // each arming learns its own lead.
+    (m_second ? m_leadCourt : m_lead).apprend(t < m_due);
+    if (!m_second && m_due - t > m_leadCourt.ns() + kSommeilMin) {
+        m_second = arme(m_due - m_leadCourt.ns());
+        if (m_second)
             return;
     }
-    m_rearmed = false;
+    m_second = false;
+    // What is left is shorter than a wake-up: cheaper waited out here.
     while (t < m_due)
         t = monotonicNowNs();
     // The next due time on the same grid, past any the loop has missed:
@@ -92,9 +96,12 @@ void QtTimer::expiration()
     m_due += m_period;
     if (m_due <= t)
         m_due += m_period * ((t - m_due) / m_period + 1);
-    // Armed before the handler runs, so that a handler that blocks past the
-    // due time finds the next tick waiting; a descriptor that armed once
-    // does not refuse a valid time.
-    arme(m_due - m_lead);
+    const std::uint64_t armements = m_armements;
+    const QPointer<QtTimer> vivant(this);
     fire();
+    // Unless the handler set a new interval or stopped the timer, the next
+    // tick keeps the grid; a handler that blocked past the due time finds it
+    // at once. A descriptor that armed once does not refuse a valid time.
+    if (vivant && m_armements == armements)
+        arme(m_due - m_lead.ns());
 }

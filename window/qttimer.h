@@ -1,5 +1,6 @@
 #pragma once
 
+#include "monotonic.h"
 #include "timer.h"
 
 #include <QObject>
@@ -7,25 +8,24 @@
 class QSocketNotifier;
 
 // The counter's timer on the Qt event loop: a kernel timer (timerfd)
-// watched by the event loop. Qt's own timers round every
-// wait up to the millisecond, which at a 10 ms coefficient loses about 2 %
-// of the disintegrations. The kernel timer is armed a little early, by a
-// running estimate of how late the loop wakes up; when the loop does wake
-// before the due time, the tick waits out the rest (a busy wait for the
-// last kAttenteActiveNs, otherwise a second arming at the due time itself),
-// so that a tick is never early and seldom more than a fraction of a
-// millisecond late. Each tick arms the next one on the grid of the current
-// interval, skipping the due times a busy loop has missed (Timer's rules).
+// watched by the event loop. Qt's own timers round every wait up to the
+// millisecond, which at a 10 ms coefficient loses about 2 % of the
+// disintegrations. Each wait is armed a little early, by a running estimate
+// of how late the loop wakes; a wake-up that comes early by more than a
+// short sleep's own lateness arms once more, nearer the due time, and the
+// last tens of microseconds are waited out busily, so that a tick is never
+// early and seldom more than a few microseconds late. Each tick arms the
+// next one on the grid of the current interval, skipping the due times a
+// busy loop has missed (Timer's rules).
 class QtTimer : public QObject, public Timer {
     Q_OBJECT
 public:
     explicit QtTimer(QObject* parent = nullptr);
     ~QtTimer() override;
 
-    // Longest busy wait for a due time, in ns: beyond it the timer is armed
-    // again, which costs a wake-up of the loop but no processor time.
-    static constexpr std::int64_t kAttenteActiveNs = 50000;
-
+    // Whether the kernel timer is armed: a disabled timer must cost no
+    // wake-up.
+    bool enAttente() const noexcept;
 
 protected:
     void restart(std::uint32_t ms) override;
@@ -40,6 +40,8 @@ private:
     QSocketNotifier* m_notifier = nullptr;
     std::int64_t m_period = 0;   // ns
     std::int64_t m_due = 0;  // when the next tick is due, ns on CLOCK_MONOTONIC
-    std::int64_t m_lead = 0;
-    bool m_rearmed = false;       // armed again at m_due after an early wake-up
+    Avance m_lead{Avance::kDepart};          // how early a wait is armed
+    Avance m_leadCourt{Avance::kDepart / 2}; // the same for the second, short arming
+    std::uint64_t m_armements = 0; // restarts and stops, to tell whether a handler made one
+    bool m_second = false;        // armed again nearer m_due after an early wake-up
 };

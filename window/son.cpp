@@ -31,10 +31,18 @@ std::vector<std::int16_t> echantillonsBip(int taux)
 
 namespace {
 
-void attendJusqua(std::int64_t ns)
+// Sleeps until a little before `fin`, then waits out the rest busily: a
+// sleep alone wakes a tenth of a millisecond or more late, which would add
+// up over a count's clicks.
+void attendJusqua(std::int64_t fin, Avance& avance)
 {
-    const timespec t = toTimespec(ns);
-    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) == EINTR) {
+    const timespec reveil = toTimespec(fin - avance.ns());
+    if (fin - avance.ns() > monotonicNowNs()) {
+        while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &reveil, nullptr) == EINTR) {
+        }
+        avance.apprend(monotonicNowNs() < fin);
+    }
+    while (monotonicNowNs() < fin) {
     }
 }
 
@@ -97,7 +105,7 @@ void SonPulse::bip()
         ++m_muets;
     else
         ++m_joues;
-    attendJusqua(fin);
+    attendJusqua(fin, m_avance);
 }
 
 bool SonPulse::pret() const

@@ -18,6 +18,7 @@ private slots:
     void sameIntervalKeepsThePhase();
     void disableStops();
     void rearmFromItsOwnTick();
+    void stopFromItsOwnTick();
     void ticksAreNeverEarly();
     void lateTickKeepsThePhase();
 };
@@ -110,6 +111,35 @@ void TestQtTimer::rearmFromItsOwnTick()
     for (int k = 1; k < w.ticks.size(); ++k)
         QVERIFY2(w.ticks[k] - w.ticks[k - 1] >= 60 * (k + 1) - 3,
                  qPrintable(QStringLiteral("gap %1: %2").arg(k).arg(w.ticks[k] - w.ticks[k - 1])));
+}
+
+void TestQtTimer::stopFromItsOwnTick()
+{
+    // As the period timer ends a count: disabled in its tick, it must not be
+    // armed again behind the handler's back (an idle window would wake for
+    // nothing); deleted there, it must not be touched again.
+    Watch w;
+    w.timer.setOnTick([&] {
+        w.ticks << w.clock.elapsed();
+        w.timer.setEnabled(false);
+    });
+    w.timer.setInterval(20);
+    w.timer.setEnabled(true);
+    QVERIFY(w.timer.enAttente());
+    w.runUntil(200);
+    QCOMPARE(w.ticks.size(), 1);
+    QVERIFY(!w.timer.enAttente());
+
+    auto* owned = new QtTimer;
+    int ticks = 0;
+    owned->setOnTick([&] {
+        ++ticks;
+        delete owned;
+    });
+    owned->setInterval(20);
+    owned->setEnabled(true);
+    w.runUntil(400);
+    QCOMPARE(ticks, 1);
 }
 
 void TestQtTimer::ticksAreNeverEarly()
