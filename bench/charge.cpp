@@ -1,7 +1,7 @@
 // Processor time of the whole program: idle, then counting in "Auto" at
 // coefficient 10 and 10 s, on its own kernel timers and, for comparison, on
 // Qt's precise timers. Each run is a process of its own, the two kinds
-// alternating, so that neither inherits the other's caches or heap.
+// side by side.
 //
 //   charge [--rounds N] [--seconds S]
 //
@@ -134,27 +134,36 @@ int main(int argc, char** argv)
         long reveils = 0;
     } series[2] = {{"kernel"}, {"precise"}};
     std::printf("%-8s %5s | %9s %4s %9s %12s\n", "timers", "round", "idle", "wake", "auto", "desint/s");
+    std::vector<double> ratios; // kernel / precise within a round
     for (int r = 0; r < rounds; ++r) {
+        // Both kinds at once, on two of the machine's cores: each pair meets
+        // the same moment's load, which varies more from minute to minute
+        // than the two kinds differ.
+        QProcess p[2];
+        for (int k = 0; k < 2; ++k)
+            p[k].start(QString::fromLocal8Bit(argv[0]),
+                       {QStringLiteral("--seconds"), QString::number(seconds), QStringLiteral("--child"),
+                        QString::fromLatin1(series[k].name)});
+        double busy[2] = {0, 0};
         for (int k = 0; k < 2; ++k) {
-            Serie& s = series[(r + k) % 2]; // alternate which goes first
-            QProcess p;
-            p.start(QString::fromLocal8Bit(argv[0]),
-                    {QStringLiteral("--seconds"), QString::number(seconds), QStringLiteral("--child"),
-                     QString::fromLatin1(s.name)});
-            p.waitForFinished(-1);
-            double idle = 0, busy = 0, rate = 0;
+            Serie& s = series[k];
+            p[k].waitForFinished(-1);
+            double idle = 0, rate = 0;
             long reveils = 0;
-            if (p.exitCode() != 0 || std::sscanf(p.readAllStandardOutput().constData(), "%lf %ld %lf %lf", &idle,
-                                                 &reveils, &busy, &rate) != 4) {
+            if (p[k].exitCode() != 0 || std::sscanf(p[k].readAllStandardOutput().constData(), "%lf %ld %lf %lf",
+                                                    &idle, &reveils, &busy[k], &rate) != 4) {
                 std::printf("%s: run failed\n", s.name);
                 return 1;
             }
             s.idle.push_back(idle);
-            s.busy.push_back(busy);
+            s.busy.push_back(busy[k]);
             s.rate.push_back(rate);
             s.reveils = std::max(s.reveils, reveils);
-            std::printf("%-8s %5d | %8.3f%% %4ld %8.3f%% %12.1f\n", s.name, r + 1, idle, reveils, busy, rate);
+            std::printf("%-8s %5d | %8.3f%% %4ld %8.3f%% %12.1f\n", s.name, r + 1, idle, reveils, busy[k], rate);
         }
+        ratios.push_back(busy[0] / busy[1]);
+        std::printf("%-8s %5d | kernel / precise = %.3f\n", "", r + 1, ratios.back());
+        std::fflush(stdout);
     }
     std::printf("\n%-8s | %-19s | %-9s | %-19s | %s\n", "timers", "idle med / max", "wake max", "auto med / max",
                 "desint/s med");
@@ -162,8 +171,9 @@ int main(int argc, char** argv)
         std::printf("%-8s | %7.3f%% %8.3f%% | %9ld | %7.3f%% %8.3f%% | %.1f\n", s.name, median(s.idle),
                     *std::max_element(s.idle.begin(), s.idle.end()), s.reveils, median(s.busy),
                     *std::max_element(s.busy.begin(), s.busy.end()), median(s.rate));
-    const double ratio = median(series[0].busy) / median(series[1].busy);
-    std::printf("auto: kernel / precise = %.3f (goal <= 1)\n", ratio);
+    const double ratio = median(ratios);
+    std::printf("auto: kernel / precise, median of the rounds = %.3f (goal <= 1), worst %.3f\n", ratio,
+                *std::max_element(ratios.begin(), ratios.end()));
     bool ok = ratio <= 1;
     if (!ok)
         std::printf("  GOAL MISSED: kernel timers cost no more than Qt's precise ones\n");

@@ -14,11 +14,15 @@
 namespace {
 
 constexpr std::int64_t kSommeilMin = 20000; // ns: a shorter second arming would wake no earlier
+// A long sleep now and then wakes a millisecond or more late, where a
+// short one taken just after a wake-up seldom does. Waits this long or
+// longer first wake kLoin ahead, at the cost of one more wake-up.
+constexpr std::int64_t kLongue = 50000000; // ns
+constexpr std::int64_t kLoin = 2000000;    // ns
 
 } // namespace
 
-QtTimer::QtTimer(QObject* parent)
-    : QObject(parent)
+QtTimer::QtTimer(QObject* parent) : QObject(parent)
 {
     m_fd = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
     if (m_fd >= 0) {
@@ -43,11 +47,16 @@ void QtTimer::restart(std::uint32_t ms)
         throw TimerError();
     m_period = std::int64_t{ms} * 1000000;
     m_due = monotonicNowNs() + m_period;
-    m_second = false;
     ++m_armements;
     // Arming also clears any expiration not yet read.
-    if (!arme(m_due - m_lead.ns()))
+    if (!armeProchain())
         throw TimerError();
+}
+
+bool QtTimer::armeProchain() noexcept
+{
+    m_etape = m_period >= kLongue ? Etape::Loin : Etape::Premiere;
+    return arme(m_due - (m_etape == Etape::Loin ? kLoin : m_lead.ns()));
 }
 
 bool QtTimer::arme(std::int64_t ns) noexcept
@@ -79,15 +88,16 @@ void QtTimer::expiration()
     if (::read(m_fd, &expirations, sizeof expirations) != sizeof expirations)
         return; // disarmed or re-armed since it woke the loop
     std::int64_t t = monotonicNowNs();
-    // A long sleep wakes later than a short one taken just after it, so
-    // each arming learns its own lead.
-    (m_second ? m_leadCourt : m_lead).apprend(t < m_due);
-    if (!m_second && m_due - t > m_leadCourt.ns() + kSommeilMin) {
-        m_second = arme(m_due - m_leadCourt.ns());
-        if (m_second)
-            return;
+    // A long sleep wakes later than a short one taken just after a wake-up,
+    // so each learns its own lead.
+    if (m_etape == Etape::Premiere)
+        m_lead.apprend(t < m_due);
+    else if (m_etape == Etape::Seconde)
+        m_leadCourt.apprend(t < m_due);
+    if (m_etape != Etape::Seconde && m_due - t > m_leadCourt.ns() + kSommeilMin && arme(m_due - m_leadCourt.ns())) {
+        m_etape = Etape::Seconde;
+        return;
     }
-    m_second = false;
     // What is left is shorter than a wake-up: cheaper waited out here.
     while (t < m_due)
         t = monotonicNowNs();
@@ -103,5 +113,5 @@ void QtTimer::expiration()
     // tick keeps the grid; a handler that blocked past the due time finds it
     // at once. A descriptor that armed once does not refuse a valid time.
     if (vivant && m_armements == armements)
-        arme(m_due - m_lead.ns());
+        armeProchain();
 }

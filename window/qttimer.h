@@ -11,10 +11,11 @@ class QSocketNotifier;
 // watched by the event loop. Qt's own timers round every wait up to the
 // millisecond, which at a 10 ms coefficient loses about 2 % of the
 // disintegrations. Each wait is armed a little early, by a running estimate
-// of how late the loop wakes; a wake-up that comes early by more than a
-// short sleep's own lateness arms once more, nearer the due time, and the
-// last tens of microseconds are waited out busily, so that a tick is never
-// early and seldom more than a few microseconds late. Each tick arms the
+// of how late the loop wakes (waits of 50 ms or more, 2 ms early); a
+// wake-up that comes early by more than a short sleep's own lateness arms
+// once more, nearer the due time, and the last tens of microseconds are
+// waited out busily, so that a tick is never early and seldom more than a
+// few microseconds late. Each tick arms the
 // next one on the grid of the current interval, skipping the due times a
 // busy loop has missed (Timer's rules).
 class QtTimer : public QObject, public Timer {
@@ -35,13 +36,19 @@ private:
     void expiration();
     // Arms the kernel timer once, at `ns` on CLOCK_MONOTONIC.
     bool arme(std::int64_t ns) noexcept;
+    // Arms the first wait for m_due.
+    bool armeProchain() noexcept;
+
+    // Which wait for m_due is armed: kLoin ahead (long waits), the first
+    // one, or the second, short one after an early wake-up.
+    enum class Etape { Loin, Premiere, Seconde };
 
     int m_fd = -1;
     QSocketNotifier* m_notifier = nullptr;
-    std::int64_t m_period = 0;   // ns
-    std::int64_t m_due = 0;  // when the next tick is due, ns on CLOCK_MONOTONIC
-    Avance m_lead{Avance::kDepart};          // how early a wait is armed
-    Avance m_leadCourt{Avance::kDepart / 2}; // the same for the second, short arming
-    std::uint64_t m_armements = 0; // restarts and stops, to tell whether a handler made one
-    bool m_second = false;        // armed again nearer m_due after an early wake-up
+    std::int64_t m_period = 0;               // ns
+    std::int64_t m_due = 0;                  // when the next tick is due, ns on CLOCK_MONOTONIC
+    Avance m_lead{Avance::kDepart};          // how early the first wait is armed
+    Avance m_leadCourt{Avance::kDepart / 2}; // the same for the second, short one
+    std::uint64_t m_armements = 0;           // restarts and stops, to tell whether a handler made one
+    Etape m_etape = Etape::Premiere;
 };
