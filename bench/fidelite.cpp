@@ -46,12 +46,12 @@ const char* const kAide = R"(fidelite: timing fidelity of counts on real timers.
        faults       the click while a null-sink server is frozen, its sink
                     suspended, killed and restarted
   --counts-scale K  K times the default number of counts per scenario
-                    (9 of 10 s at 10 ms, 11 of 2 s at 200 ms, 3 of 10 s at 1000 ms)
+                    (9 of 10 s at 10 ms, 30 of 2 s at 200 ms, 6 of 10 s at 1000 ms)
   --help            this text
 
 For each scenario: achieved/ideal disintegrations per count (median, worst,
-how many above 1), event-tick lateness (median, p99, max) and early ticks
-(count, earliest), each against its due time or, when later, the end of the
+how many above 1), event-tick lateness (median, p99, max, how many ticks and
+how many of them over 0.25 ms late) and early ticks (count, earliest), each against its due time or, when later, the end of the
 previous handler (a click holds the loop); the period tick's lateness (p99) and early ticks, the
 click's time (median, p99, first, max, silent clicks) and the processor time
 of the whole process as a share of one core, and per event tick.
@@ -381,12 +381,12 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 
-    const Scenario scenarios[] = {{10, 10, 9}, {200, 2, 11}, {1000, 10, 3}};
+    const Scenario scenarios[] = {{10, 10, 9}, {200, 2, 30}, {1000, 10, 6}};
     Bilan bilan;
     Resultats cpuKernel, cpuQtPrecise; // at 10 ms
     cpuKernel.cpu = cpuQtPrecise.cpu = -1;
-    std::printf("%-8s %5s %3s %3s | %-22s | %-27s | %-15s | %-15s | %-37s | %s\n", "mode", "coeff", "s", "n",
-                "achieved/ideal med worst >1", "event late ms med p99 max", "early n earliest",
+    std::printf("%-8s %5s %3s %3s | %-22s | %-38s | %-15s | %-15s | %-37s | %s\n", "mode", "coeff", "s", "n",
+                "achieved/ideal med worst >1", "event late ms med p99 max, ticks >0.25", "early n earliest",
                 "period p99 early", "click ms med p99 first max silent", "CPU, per tick");
     for (const std::string& mode : modes) {
         if (mode == "faults") {
@@ -434,9 +434,10 @@ int main(int argc, char** argv)
             const auto muets = son ? son->muets() : 0;
             Resultats r = run(s, son.get(), type, 20261220u);
             const auto over = std::count_if(r.ratio.begin(), r.ratio.end(), [](double x) { return x > 1; });
-            std::printf("%-8s %5d %3d %3d | %7.4f %7.4f %5td | %8.3f %8.3f %8.3f | %5d %9.3f | %7.3f %5d | ",
+            const auto tard = std::count_if(r.late.begin(), r.late.end(), [](double x) { return x > 0.25; });
+            std::printf("%-8s %5d %3d %3d | %7.4f %7.4f %5td | %8.3f %8.3f %8.3f %5zu %4td | %5d %9.3f | %7.3f %5d | ",
                         mode.c_str(), s.coeff, s.dureeS, s.counts, quantile(r.ratio, 0.5), minimum(r.ratio), over,
-                        quantile(r.late, 0.5), quantile(r.late, 0.99), maximum(r.late), early(r.late),
+                        quantile(r.late, 0.5), quantile(r.late, 0.99), maximum(r.late), r.late.size(), tard, early(r.late),
                         std::min(0.0, minimum(r.late)), quantile(r.period, 0.99), early(r.period));
             if (son)
                 std::printf("%7.3f %7.3f %7.3f %7.3f %5llu | ", quantile(r.clic, 0.5), quantile(r.clic, 0.99), premier,
