@@ -10,6 +10,7 @@
 #include "environnementreel.h"
 #include "form1.h"
 #include "qtimersource.h"
+#include "qttimer.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -68,7 +69,9 @@ int enfant(int argc, char** argv, bool precise, int seconds)
 {
     QApplication app(argc, argv);
     Environnement env = environnementReel();
+    const auto* horloge = dynamic_cast<const QtTimer*>(env.timer1.get());
     if (precise) {
+        horloge = nullptr;
         env.timer1 = std::make_unique<QTimerSource>(Qt::PreciseTimer);
         env.timer2 = std::make_unique<QTimerSource>(Qt::PreciseTimer);
     }
@@ -88,6 +91,8 @@ int enfant(int argc, char** argv, bool precise, int seconds)
     form.findChild<QPushButton*>(QStringLiteral("comone"))->click();
     attends(1000);
     const auto avant = form.compteur().nbdesint() + 0LL;
+    const std::int64_t attente0 = horloge ? horloge->attenteActiveNs() : 0;
+    const std::uint64_t secondes0 = horloge ? horloge->secondesArmees() : 0, ticks0 = horloge ? horloge->ticks() : 0;
     const auto mesures = form.compteur().nbmesures();
     QElapsedTimer wall;
     wall.start();
@@ -97,6 +102,12 @@ int enfant(int argc, char** argv, bool precise, int seconds)
     const double rate = uneSeule ? double(form.compteur().nbdesint() - avant) / (double(wall.nsecsElapsed()) / 1e9)
                                  : -1;
     std::printf("%.4f %ld %.4f %.1f\n", idle * 100, reveils, occupe * 100, rate);
+    if (horloge && horloge->ticks() > ticks0) {
+        const auto n = static_cast<double>(horloge->ticks() - ticks0);
+        std::fprintf(stderr, "busy wait %.1f us per tick, second armings %.3f per tick\n",
+                     static_cast<double>(horloge->attenteActiveNs() - attente0) / 1e3 / n,
+                     static_cast<double>(horloge->secondesArmees() - secondes0) / n);
+    }
     return 0;
 }
 
@@ -134,7 +145,8 @@ int main(int argc, char** argv)
         long reveils = 0;
     } series[2] = {{"kernel"}, {"precise"}};
     std::printf("%-8s %5s | %9s %4s %9s %12s\n", "timers", "round", "idle", "wake", "auto", "desint/s");
-    std::vector<double> ratios; // kernel / precise within a round
+    std::vector<double> ratios;     // kernel / precise within a round, per second
+    std::vector<double> parDesint;  // the same per disintegration
     for (int r = 0; r < rounds; ++r) {
         // Both kinds at once, on two of the machine's cores: each pair meets
         // the same moment's load, which varies more from minute to minute
@@ -144,7 +156,7 @@ int main(int argc, char** argv)
             p[k].start(QString::fromLocal8Bit(argv[0]),
                        {QStringLiteral("--seconds"), QString::number(seconds), QStringLiteral("--child"),
                         QString::fromLatin1(series[k].name)});
-        double busy[2] = {0, 0};
+        double busy[2] = {0, 0}, rates[2] = {0, 0};
         for (int k = 0; k < 2; ++k) {
             Serie& s = series[k];
             p[k].waitForFinished(-1);
@@ -155,14 +167,21 @@ int main(int argc, char** argv)
                 std::printf("%s: run failed\n", s.name);
                 return 1;
             }
+            const QByteArray cout = p[k].readAllStandardError();
+            const int at = cout.indexOf("busy wait");
+            if (at >= 0)
+                std::printf("%-8s %5d | %s", s.name, r + 1, cout.mid(at, cout.indexOf('\n', at) + 1 - at).constData());
             s.idle.push_back(idle);
             s.busy.push_back(busy[k]);
             s.rate.push_back(rate);
+            rates[k] = rate;
             s.reveils = std::max(s.reveils, reveils);
             std::printf("%-8s %5d | %8.3f%% %4ld %8.3f%% %12.1f\n", s.name, r + 1, idle, reveils, busy[k], rate);
         }
         ratios.push_back(busy[0] / busy[1]);
-        std::printf("%-8s %5d | kernel / precise = %.3f\n", "", r + 1, ratios.back());
+        parDesint.push_back(rates[0] > 0 && rates[1] > 0 ? ratios.back() * rates[1] / rates[0] : 0);
+        std::printf("%-8s %5d | kernel / precise = %.3f per second, %.3f per disintegration\n", "", r + 1,
+                    ratios.back(), parDesint.back());
         std::fflush(stdout);
     }
     std::printf("\n%-8s | %-19s | %-9s | %-19s | %s\n", "timers", "idle med / max", "wake max", "auto med / max",
@@ -172,8 +191,12 @@ int main(int argc, char** argv)
                     *std::max_element(s.idle.begin(), s.idle.end()), s.reveils, median(s.busy),
                     *std::max_element(s.busy.begin(), s.busy.end()), median(s.rate));
     const double ratio = median(ratios);
-    std::printf("auto: kernel / precise, median of the rounds = %.3f (goal <= 1), worst %.3f\n", ratio,
+    std::printf("auto: kernel / precise, median of the rounds = %.3f per second (goal <= 1), worst %.3f\n", ratio,
                 *std::max_element(ratios.begin(), ratios.end()));
+    // The kernel timers count the disintegrations Qt's lose: per unit of
+    // work the comparison is fairer, but the goal stays per second.
+    std::printf("                                             %.3f per disintegration, worst %.3f\n",
+                median(parDesint), *std::max_element(parDesint.begin(), parDesint.end()));
     bool ok = ratio <= 1;
     if (!ok)
         std::printf("  GOAL MISSED: kernel timers cost no more than Qt's precise ones\n");

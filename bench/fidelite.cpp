@@ -138,6 +138,8 @@ struct Resultats {
     std::uint64_t muets = 0;
     double cpu = 0;             // share of one core
     double cpuParTick = 0;      // processor time per event tick, us
+    double attenteParTick = -1; // the event timer's busy wait per tick, us (kernel timers)
+    double secondesParTick = 0; // and its second armings per tick
 };
 
 enum class Timers { Kernel, QtPrecise, QtCoarse };
@@ -207,6 +209,10 @@ Resultats run(const Scenario& s, Son* clic, Timers kind, std::uint32_t firstSeed
     }
     r.cpu = (cpuMs() - cpu0) / (maintenantMs() - wall0);
     r.cpuParTick = r.late.empty() ? 0 : 1000 * (cpuMs() - cpu0) / static_cast<double>(r.late.size());
+    if (const auto* k = dynamic_cast<const QtTimer*>(eventTimer.get()); k && k->ticks() > 0) {
+        r.attenteParTick = static_cast<double>(k->attenteActiveNs()) / 1e3 / static_cast<double>(k->ticks());
+        r.secondesParTick = static_cast<double>(k->secondesArmees()) / static_cast<double>(k->ticks());
+    }
     return r;
 }
 
@@ -445,10 +451,13 @@ int main(int argc, char** argv)
             else
                 std::printf("%-37s | ", "");
             std::printf("%5.2f %% %6.1f us\n", 100 * r.cpu, r.cpuParTick);
+            if (r.attenteParTick >= 0)
+                std::printf("%-8s   busy wait %.1f us per tick, second armings %.3f per tick\n", "",
+                            r.attenteParTick, r.secondesParTick);
             std::fflush(stdout);
 
-            bilan.check(over == 0, "no count above its ideal");
-            if (type == Timers::Kernel) {
+            if (type == Timers::Kernel) { // Qt's timers are only for comparison
+                bilan.check(over == 0, "no count above its ideal");
                 bilan.check(early(r.late) == 0 && early(r.period) == 0, "no early tick");
                 if (!avecSon)
                     bilan.check(quantile(r.late, 0.99) <= 0.25, "event-tick lateness p99 <= 0.25 ms");

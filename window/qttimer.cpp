@@ -96,11 +96,15 @@ void QtTimer::expiration()
         m_leadCourt.apprend(t < m_due);
     if (m_etape != Etape::Seconde && m_due - t > m_leadCourt.ns() + kSommeilMin && arme(m_due - m_leadCourt.ns())) {
         m_etape = Etape::Seconde;
+        ++m_secondes;
         return;
     }
     // What is left is shorter than a wake-up: cheaper waited out here.
+    const std::int64_t debut = t;
     while (t < m_due)
         t = monotonicNowNs();
+    m_attenteActive += t - debut;
+    ++m_ticks;
     // The next due time on the same grid, past any the loop has missed:
     // a late tick is not caught up.
     m_due += m_period;

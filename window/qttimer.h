@@ -28,6 +28,13 @@ public:
     // wake-up.
     bool enAttente() const noexcept;
 
+    // What the precision has cost since construction, for the benchmarks:
+    // the time spent in busy waits, the second armings after an early
+    // wake-up, and the ticks.
+    std::int64_t attenteActiveNs() const noexcept { return m_attenteActive; }
+    std::uint64_t secondesArmees() const noexcept { return m_secondes; }
+    std::uint64_t ticks() const noexcept { return m_ticks; }
+
 protected:
     void restart(std::uint32_t ms) override;
     void stop() noexcept override;
@@ -51,4 +58,7 @@ private:
     Avance m_leadCourt{Avance::kDepart / 2}; // the same for the second, short one
     std::uint64_t m_armements = 0;           // restarts and stops, to tell whether a handler made one
     Etape m_etape = Etape::Premiere;
+    std::int64_t m_attenteActive = 0;
+    std::uint64_t m_secondes = 0;
+    std::uint64_t m_ticks = 0;
 };
