@@ -308,9 +308,13 @@ void TForm1::showEvent(QShowEvent* e)
 void TForm1::waitForFrame()
 {
     // Under X11 the frame's size is known only once the window manager has
-    // framed the window, which no event reliably announces: look for it for
-    // a moment after the first show, and centre the frame again once.
-    m_framePolls = 50;
+    // framed the window, which no event reliably announces: look for it
+    // after the first show, for up to 5 s (a busy machine's window manager
+    // can take more than a second), and centre the frame again once. Other
+    // platforms frame at once or never: nothing to wait for.
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    m_framePolls = 250;
     auto* t = new QTimer(this);
     t->setInterval(20);
     connect(t, &QTimer::timeout, this, [this, t] {

@@ -28,9 +28,12 @@ inline timespec toTimespec(std::int64_t ns) noexcept
 // mean, is not pulled up for long by a busy moment's late wake-ups.
 class Avance {
 public:
-    explicit constexpr Avance(std::int64_t ns) noexcept : m_ns(ns) {}
+    explicit constexpr Avance(std::int64_t ns, std::int64_t max = kMax) noexcept : m_ns(ns), m_max(max) {}
     constexpr std::int64_t ns() const noexcept { return m_ns; }
-    constexpr void apprend(bool tot) noexcept { m_ns = std::clamp(m_ns + (tot ? -kPas : 3 * kPas), std::int64_t{0}, kMax); }
+    constexpr void apprend(bool tot) noexcept
+    {
+        m_ns = std::clamp(m_ns + (tot ? -kPas : 3 * kPas), std::int64_t{0}, m_max);
+    }
 
     static constexpr std::int64_t kPas = 4000;     // ns
     static constexpr std::int64_t kMax = 2000000;  // 2 ms: beyond that the loop is busy, not slow to wake
@@ -38,4 +41,5 @@ public:
 
 private:
     std::int64_t m_ns;
+    std::int64_t m_max;
 };

@@ -22,7 +22,10 @@ constexpr std::int64_t kLoin = 2000000;    // ns
 
 } // namespace
 
-QtTimer::QtTimer(QObject* parent) : QObject(parent)
+// The short lead stays below half of kLoin, so that a long wait's first
+// wake-up always leaves room for the second arming and the short lead keeps
+// learning: above that it would never be armed again.
+QtTimer::QtTimer(QObject* parent) : QObject(parent), m_leadCourt(Avance::kDepart / 2, kLoin / 2)
 {
     m_fd = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
     if (m_fd >= 0) {

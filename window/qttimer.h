@@ -55,7 +55,7 @@ private:
     std::int64_t m_period = 0;               // ns
     std::int64_t m_due = 0;                  // when the next tick is due, ns on CLOCK_MONOTONIC
     Avance m_lead{Avance::kDepart};          // how early the first wait is armed
-    Avance m_leadCourt{Avance::kDepart / 2}; // the same for the second, short one
+    Avance m_leadCourt;                      // the same for the second, short one
     std::uint64_t m_armements = 0;           // restarts and stops, to tell whether a handler made one
     Etape m_etape = Etape::Premiere;
     std::int64_t m_attenteActive = 0;

@@ -117,7 +117,8 @@ void TestQtTimer::stopFromItsOwnTick()
 {
     // As the period timer ends a count: disabled in its tick, it must not be
     // armed again behind the handler's back (an idle window would wake for
-    // nothing); deleted there, it must not be touched again.
+    // nothing); deleted there, it must not be touched again (a fault the
+    // sanitizer build reports: the tick count alone cannot show it).
     Watch w;
     w.timer.setOnTick([&] {
         w.ticks << w.clock.elapsed();
