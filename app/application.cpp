@@ -52,8 +52,9 @@ QString texteErreur(const QString& message)
 void montreErreur(const QString& message)
 {
     // Other timers keep running while the box is open (the one whose tick
-    // raised the error waits for the box, then ticks once late): an error raised meanwhile
-    // waits for this box to close instead of piling another one on it.
+    // raised the error waits for the box, then ticks once late): an error
+    // raised meanwhile waits for this box to close instead of piling another
+    // one on it.
     // Every distinct error is shown in turn; a repeat of one already shown
     // or waiting adds nothing.
     static bool ouverte = false;

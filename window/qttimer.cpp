@@ -97,7 +97,8 @@ void QtTimer::expiration()
         m_lead.apprend(t < m_due);
     else if (m_etape == Etape::Seconde)
         m_leadCourt.apprend(t < m_due);
-    if (m_etape != Etape::Seconde && m_due - t > m_leadCourt.ns() + kSommeilMin && arme(m_due - m_leadCourt.ns())) {
+    const std::int64_t plusPres = m_due - m_leadCourt.ns(); // the second arming
+    if (m_etape != Etape::Seconde && plusPres - t > kSommeilMin && arme(plusPres)) {
         m_etape = Etape::Seconde;
         ++m_secondes;
         return;

@@ -15,9 +15,9 @@ class QSocketNotifier;
 // wake-up that comes early by more than a short sleep's own lateness arms
 // once more, nearer the due time, and the last tens of microseconds are
 // waited out busily, so that a tick is never early and seldom more than a
-// few microseconds late. Each tick arms the
-// next one on the grid of the current interval, skipping the due times a
-// busy loop has missed (Timer's rules).
+// few microseconds late. Each tick arms the next one on the grid of the
+// current interval, skipping the due times a busy loop has missed (Timer's
+// rules).
 class QtTimer : public QObject, public Timer {
     Q_OBJECT
 public:

@@ -36,9 +36,10 @@ namespace {
 // up over a count's clicks.
 void attendJusqua(std::int64_t fin, Avance& avance)
 {
-    const timespec reveil = toTimespec(fin - avance.ns());
-    if (fin - avance.ns() > monotonicNowNs()) {
-        while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &reveil, nullptr) == EINTR) {
+    const std::int64_t reveil = fin - avance.ns();
+    if (reveil > monotonicNowNs()) {
+        const timespec t = toTimespec(reveil);
+        while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) == EINTR) {
         }
         avance.apprend(monotonicNowNs() < fin);
     }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "monotonic.h"
-
 #include "compteur.h"
+#include "monotonic.h"
 
 #include <cstdint>
 #include <memory>
