@@ -9,6 +9,7 @@
 // (median of the rounds), or when the idle window wakes up at all.
 #include "environnementreel.h"
 #include "form1.h"
+#include "outils.h"
 #include "qtimersource.h"
 #include "qttimer.h"
 
@@ -30,14 +31,6 @@
 #include <vector>
 
 namespace {
-
-double cpuMs()
-{
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 +
-           double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
-}
 
 // Times the process has gone to sleep: each is a wake-up to come.
 long sommeils()
@@ -109,12 +102,6 @@ int enfant(int argc, char** argv, bool precise, int seconds)
                      static_cast<double>(horloge->secondesArmees() - secondes0) / n);
     }
     return 0;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
 }
 
 } // namespace

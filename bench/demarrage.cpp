@@ -3,6 +3,8 @@
 // frame, the memory is the child's peak resident set.
 //
 //   demarrage DIR [RUNS]    (DIR holds demarrage-radio and demarrage-nu)
+#include "outils.h"
+
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -53,12 +55,6 @@ Run once(const std::string& program)
         std::exit(1);
     }
     return {ms, ru.ru_maxrss};
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 } // namespace

@@ -7,10 +7,13 @@
 //
 // Exit status 1 when a goal is missed (README, "Performance").
 #include "compteur.h"
+#include "monotonic.h"
+#include "outils.h"
 #include "pulseserver.h"
 #include "qtimersource.h"
 #include "qttimer.h"
 #include "son.h"
+#include "timernul.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -57,33 +60,8 @@ click's time (median, p99, first, max, silent clicks) and the processor time
 of the whole process as a share of one core, and per event tick.
 )";
 
-double maintenantMs()
-{
-    using namespace std::chrono;
-    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
-}
-
-double cpuMs()
-{
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return (double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3);
-}
-
-// A timer that never ticks: for replaying the draw offline.
-class NullTimer : public Timer {
-protected:
-    void restart(std::uint32_t) override {}
-    void stop() noexcept override {}
-};
-
-double quantile(std::vector<double> v, double q)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[static_cast<std::size_t>(q * static_cast<double>(v.size() - 1) + 0.5)];
-}
+// The clock the program's timers and the click wait on, in ms.
+double maintenantMs() { return static_cast<double>(monotonicNowNs()) / 1e6; }
 
 double maximum(const std::vector<double>& v) { return v.empty() ? 0 : *std::max_element(v.begin(), v.end()); }
 double minimum(const std::vector<double>& v) { return v.empty() ? 0 : *std::min_element(v.begin(), v.end()); }
@@ -328,11 +306,9 @@ void reveils()
         return;
     }
     const auto dort = [fd](std::int64_t ns) {
-        using namespace std::chrono;
-        const std::int64_t due = duration_cast<nanoseconds>(steady_clock::now().time_since_epoch()).count() + ns;
+        const std::int64_t due = monotonicNowNs() + ns;
         itimerspec a{};
-        a.it_value.tv_sec = static_cast<time_t>(due / 1000000000);
-        a.it_value.tv_nsec = static_cast<long>(due % 1000000000);
+        a.it_value = toTimespec(due);
         timerfd_settime(fd, TFD_TIMER_ABSTIME, &a, nullptr);
         pollfd p{fd, POLLIN, 0};
         poll(&p, 1, -1);
@@ -375,10 +351,11 @@ int main(int argc, char** argv)
             return std::strcmp(argv[i], "--help") ? 2 : 0;
         }
     }
+    const std::vector<std::string> tous = {"reveil", "kernel", "son", "son-mute", "precise", "coarse", "faults"};
     if (modes.empty())
-        modes = {"reveil", "kernel", "son", "son-mute", "precise", "coarse", "faults"};
+        modes = tous;
     for (const std::string& m : modes)
-        if (m != "reveil" && m != "kernel" && m != "son" && m != "son-mute" && m != "precise" && m != "coarse" && m != "faults") {
+        if (std::find(tous.begin(), tous.end(), m) == tous.end()) {
             std::fprintf(stderr, "fidelite: unknown mode %s\n%s", m.c_str(), kAide);
             return 2;
         }

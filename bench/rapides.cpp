@@ -6,7 +6,9 @@
 //   rapides [RUNS]     (default 5); exit status 1 when a goal is missed
 #include "compteur.h"
 #include "form1.h"
+#include "outils.h"
 #include "qttimer.h"
+#include "timernul.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -20,23 +22,9 @@
 
 namespace {
 
-class NullTimer : public Timer {
-protected:
-    void restart(std::uint32_t) override {}
-    void stop() noexcept override {}
-};
-
 SeedClock graines()
 {
     return [s = std::uint32_t{20261221}]() mutable { return s++ * 2654435761u; };
-}
-
-double quantile(std::vector<double> v, double q)
-{
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    return v[static_cast<std::size_t>(q * static_cast<double>(v.size() - 1) + 0.5)];
 }
 
 struct Course {
