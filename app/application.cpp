@@ -10,17 +10,22 @@
 
 #include <exception>
 
+void prepareProgramme(QCoreApplication& app)
+{
+    app.setApplicationName(QStringLiteral("radioactivite"));
+    app.setApplicationVersion(QStringLiteral(RADIO_VERSION));
+    // Qt's own dialogs, buttons and messages (printing, the error box, the
+    // command line's errors) in French, like the rest of the program.
+    auto* qtFr = new QTranslator(&app);
+    if (qtFr->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        app.installTranslator(qtFr);
+}
+
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
-    setApplicationName(QStringLiteral("radioactivite"));
-    setApplicationVersion(QStringLiteral(RADIO_VERSION));
+    prepareProgramme(*this);
     setDesktopFileName(QStringLiteral(RADIO_ID));
     setWindowIcon(iconeProgramme());
-    // Qt's own dialogs and buttons (printing, the error box) in French, like
-    // the rest of the program, whatever the user's language.
-    auto* qtFr = new QTranslator(this);
-    if (qtFr->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        installTranslator(qtFr);
     // What qtbase_fr lacks (the print dialog's duplex choices, the printer
     // properties), compiled in from resources/complement_qt_fr.ts.
     auto* complementFr = new QTranslator(this);

@@ -7,6 +7,10 @@
 // window's own title on Linux.
 inline const QString kTitreApplication = QStringLiteral("Radioactivité");
 
+// What the window and the command line share: the program's name and
+// version, and Qt's own texts in French, whatever the user's language.
+void prepareProgramme(QCoreApplication& app);
+
 // The application object: reports in the error box any error that an event
 // handler lets through, then carries on.
 class TApplication : public QApplication {

@@ -1,13 +1,12 @@
 #include "lignecommande.h"
 
+#include "application.h"
 #include "environnementreel.h"
 #include "tableau.h"
 #include "virtuel.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 #include <cstdio>
 #include <cstring>
@@ -15,7 +14,6 @@
 
 namespace {
 
-constexpr int kComptagesMax = 100000;
 
 // The value of `option` as a whole number within [min, max], or an error
 // line naming the option and the range.
@@ -69,11 +67,7 @@ bool demandeLigneDeCommande(int argc, char** argv)
 int lanceLigneDeCommande(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    app.setApplicationName(QStringLiteral("radioactivite"));
-    app.setApplicationVersion(QStringLiteral(RADIO_VERSION));
-    QTranslator qtFr;
-    if (qtFr.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(&qtFr);
+    prepareProgramme(app);
 
     QCommandLineParser p;
     p.setApplicationDescription(QStringLiteral(

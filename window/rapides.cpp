@@ -9,6 +9,7 @@
 #include "chart.h"
 #include "label.h"
 #include "rapides.h"
+#include "virtuel.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -130,7 +131,7 @@ int TForm1::demandeNombreRapides()
         return m_env.demandeNombre();
     bool ok = false;
     const int n = QInputDialog::getInt(this, QStringLiteral("Comptages rapides"),
-                                       QStringLiteral("Nombre de comptages (de 1 à 100 000) :"), 500, 1, 100000, 100,
+                                       QStringLiteral("Nombre de comptages (de 1 à 100 000) :"), 500, 1, kComptagesMax, 100,
                                        &ok);
     return ok ? n : 0;
 }
