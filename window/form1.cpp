@@ -98,7 +98,6 @@ void TForm1::connecte()
     connect(durcompt, &QScrollBar::valueChanged, this, gardee(&TForm1::durcomptChange));
     connect(scrollactiv, &QScrollBar::valueChanged, this, gardee(&TForm1::scrollactivChange));
     connect(Image1, &TImage::clicked, this, [this] { garde([this] { emit tamlixClicked(); }); });
-    connect(comcalc, &QPushButton::clicked, this, &TForm1::resumeStatistiques);
     // The status bar follows, after the handlers.
     connect(comone, &QPushButton::clicked, this, &TForm1::suitComptage);
     connect(comcls, &QPushButton::clicked, this, &TForm1::afficheEtat);
@@ -217,14 +216,15 @@ void TForm1::comcalcClick()
     place(shapecartk2, moy + s.ecarttype);
     for (TShape* m : marqueurs())
         m->show();
+    // What the window adds to the figures: the laws, the panel and the
+    // chart's summary, from the same statistics.
+    m_calculAJour = !m_compteur->mesures().empty();
+    if (m_calculAJour)
+        resumeStatistiques(s);
 }
 
-void TForm1::resumeStatistiques()
+void TForm1::resumeStatistiques(const TStatistiques& s)
 {
-    m_calculAJour = moyshape->isVisibleTo(this) && !m_compteur->mesures().empty();
-    if (!m_calculAJour)
-        return;
-    const TStatistiques s = calculs(m_compteur->histo(), m_compteur->durms());
     afficheLois(s);
     if (m_panneau)
         m_panneau->montre(m_compteur->histo(), s);

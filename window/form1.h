@@ -119,8 +119,9 @@ private:
     void construit();
     void construitMenus();
     void decrit();
-    // The chart's summary for screen readers takes the statistics shown.
-    void resumeStatistiques();
+    // The laws, the statistics panel and the chart's summary for screen
+    // readers, for the statistics "Calcul" shows.
+    void resumeStatistiques(const TStatistiques& s);
     // The laws chosen in the menu, over the bars, for these statistics.
     void afficheLois(const TStatistiques& s);
     void montreStatistiques();

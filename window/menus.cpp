@@ -138,7 +138,7 @@ void TForm1::construitMenus()
         a->setCheckable(true);
         connect(a, &QAction::toggled, this, [this] {
             if (m_calculAJour)
-                garde([this] { resumeStatistiques(); });
+                garde([this] { resumeStatistiques(calculs(m_compteur->histo(), m_compteur->durms())); });
         });
     }
     entree(affichage, QStringLiteral("&Statistiques"), {QKeySequence(QStringLiteral("F3"))}, "actionStatistiques",
