@@ -2,6 +2,7 @@
 // numbers from Boost.Math's laws checked against closed forms, the chi-
 // squared verdict on counts that follow Poisson and on counts that do not,
 // and the menus that show them.
+#include "axes.h"
 #include "lecon.h"
 #include "lois.h"
 #include "panneau.h"
@@ -100,17 +101,37 @@ void TestLois::lawsDrawnAfterCalculAndPanelOnF3()
     QVERIFY(!p.empty());
     QVERIFY(l.pic()->loiNormale().empty());
     QVERIFY(std::accumulate(p.begin(), p.end(), 0.0) > 290);
+    // The Poisson law of these counts' own mean and number, worked out here.
+    double somme = 0;
+    for (const TCompteur::Mesure& m : l.form->compteur().mesures())
+        somme += m.desintegrations;
+    const double moyenne = somme / 300;
+    for (std::size_t k = 0; k < p.size(); ++k) {
+        const double attendu = 300 * std::exp(double(k) * std::log(moyenne) - moyenne - std::lgamma(double(k) + 1));
+        QVERIFY2(std::abs(p[k] - attendu) <= 1e-4 * 300,
+                 qPrintable(QStringLiteral("k = %1: %2, expected %3").arg(k).arg(p[k]).arg(attendu)));
+    }
     l.get<QAction>("actionLoiNormale")->trigger();
     QVERIFY(!l.pic()->loiNormale().empty());
-    // Drawn in their own colours, with a legend.
+    // Drawn in their own colours: a dot at each count value (where the other
+    // law's dot does not cover it), not only in the legend.
     const QImage img = l.pic()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    int normale = 0, poisson = 0;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) {
-            normale += QColor(img.pixel(x, y)) == kCouleurNormale;
-            poisson += QColor(img.pixel(x, y)) == kCouleurPoisson;
+    const TChart::PlotLayout d = l.pic()->plotLayout(l.pic()->tailleDessin());
+    const auto points = [&](const std::vector<double>& loi, const QColor& couleur) {
+        int vus = 0;
+        for (std::size_t k = 0; k < loi.size(); ++k) {
+            const int x = valueToPixel(d.x, double(k)), y = valueToPixel(d.y, loi[k]);
+            bool vu = false;
+            for (int dy = -1; dy <= 1 && !vu; ++dy)
+                for (int dx = -1; dx <= 1 && !vu; ++dx)
+                    vu = QColor(img.pixel(x + dx, y + dy)) == couleur;
+            vus += vu;
         }
-    QVERIFY(normale > 20 && poisson > 20);
+        return vus;
+    };
+    const auto& n = l.pic()->loiNormale();
+    QVERIFY2(2 * points(n, kCouleurNormale) >= int(n.size()), qPrintable(QString::number(points(n, kCouleurNormale))));
+    QVERIFY2(2 * points(p, kCouleurPoisson) >= int(p.size()), qPrintable(QString::number(points(p, kCouleurPoisson))));
 
     // F3: the panel, with N, sigma against the square root of the mean, and
     // the chi-squared verdict.

@@ -150,7 +150,16 @@ void TestZoom::fullScreenFitsTheScreen()
     QVERIFY(z.l.form->isFullScreen());
     const QRect ecran = z.l.form->screen()->geometry();
     const QSize client = z.l.get<QWidget>("client")->size();
-    QVERIFY(z.l.form->zoom() >= 1);
+    // The largest zoom that fits: the layout's far corner (the logo) stays
+    // inside the client area, which the layout fills in one direction.
+    const double zoom = z.l.form->zoom();
+    const QRect logo = z.l.get<QWidget>("Image1")->geometry();
+    QVERIFY2(logo.right() < client.width() && logo.bottom() < client.height(),
+             qPrintable(QStringLiteral("logo %1,%2 in %3x%4").arg(logo.right()).arg(logo.bottom())
+                            .arg(client.width()).arg(client.height())));
+    QVERIFY2(qRound(TForm1::kLargeur * zoom) >= client.width() - 2 ||
+                 qRound(TForm1::kHauteur * zoom) >= client.height() - 2,
+             qPrintable(QStringLiteral("zoom %1 in %2x%3").arg(zoom).arg(client.width()).arg(client.height())));
     QVERIFY2(client.width() <= ecran.width() &&
                  client.height() + z.l.form->menuBar()->height() + z.l.form->statusBar()->height() <=
                      ecran.height() + 2,
