@@ -1,6 +1,7 @@
 #include "environnementreel.h"
 
 #include "application.h"
+#include "graine.h"
 #include "lienweb.h"
 #include "qttimer.h"
 
@@ -18,7 +19,7 @@ std::uint32_t horlogeHauteResolution()
 Environnement environnementReel()
 {
     Environnement env;
-    env.seed = horlogeHauteResolution;
+    env.seed = grainesComptages(horlogeHauteResolution);
     auto* t1 = new QtTimer;
     t1->setObjectName(QStringLiteral("Timer1"));
     auto* t2 = new QtTimer;

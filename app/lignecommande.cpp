@@ -2,6 +2,7 @@
 
 #include "application.h"
 #include "environnementreel.h"
+#include "graine.h"
 #include "tableau.h"
 #include "virtuel.h"
 
@@ -91,7 +92,8 @@ int lanceLigneDeCommande(int argc, char** argv)
          QStringLiteral("SOURCE")},
         {QStringLiteral("son"), QStringLiteral("Compte les 10 ms du clic après chaque désintégration.")},
         {QStringLiteral("graine"),
-         QStringLiteral("Graine G, de 0 à 4294967295 : le comptage k prend G + k - 1, pour refaire les mêmes."),
+         QStringLiteral("Graine G, de 0 à 4294967295, pour refaire les mêmes comptages : le comptage k (à partir de 1)\n"
+                        "prend la graine fmix32(G + (k - 1) × 0x9E3779B9 mod 2^32) (voir man radioactivite)."),
          QStringLiteral("G")},
     });
     if (!p.parse(app.arguments())) {
@@ -129,9 +131,8 @@ int lanceLigneDeCommande(int argc, char** argv)
     else if (p.isSet(QStringLiteral("source")) && source != QLatin1String("gauss"))
         return echec(QStringLiteral("radioactivite : --source attend gauss ou exp, pas « %1 ».").arg(source));
 
-    SeedClock seed = horlogeHauteResolution;
-    if (p.isSet(QStringLiteral("graine")))
-        seed = [g = static_cast<std::uint32_t>(*graine)]() mutable { return g++; };
+    const SeedClock seed = p.isSet(QStringLiteral("graine")) ? grainesFixes(static_cast<std::uint32_t>(*graine))
+                                                             : grainesComptages(horlogeHauteResolution);
     const std::string csv = tableauComptages(comptagesVirtuels(static_cast<int>(*n), r, seed), ';');
     std::fwrite(csv.data(), 1, csv.size(), stdout);
     return std::fflush(stdout) == 0 ? 0 : 1;

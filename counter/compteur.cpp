@@ -14,7 +14,7 @@ TCompteur::TCompteur(Timer& evenement, Timer& periode, SeedClock seed)
 
 void TCompteur::reset()
 {
-    m_histo.fill(0);
+    m_histo.assign(kCellules, 0);
 }
 
 int TCompteur::comptage(int dureeS, int coeff)
@@ -44,7 +44,9 @@ TCompteur::Resultat TCompteur::fincomptage()
 {
     m_evenement->setEnabled(false);
     m_periode->setEnabled(false);
-    const int n = m_nbdesint < kCellules ? m_nbdesint : kCellules - 1;
+    const int n = m_nbdesint;
+    if (static_cast<std::size_t>(n) >= m_histo.size())
+        m_histo.resize(static_cast<std::size_t>(n) + 1, 0);
     m_mesures.push_back({static_cast<std::uint16_t>(std::min<std::int32_t>(m_nbdesint, 65535)),
                          static_cast<std::uint16_t>(m_coeffactiv), static_cast<std::uint8_t>(m_dureeComptageS),
                          m_sourceComptage});
@@ -55,7 +57,7 @@ void TCompteur::effacetout()
 {
     m_nbdesint = 0;
     m_nbmesures = 0;
-    m_histo.fill(0);
+    m_histo.assign(kCellules, 0);
     m_mesures.clear();
 }
 

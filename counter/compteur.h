@@ -1,15 +1,17 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <vector>
 
 class Timer;
 
-// Cells of the histogram: counts of 0 to 1000 disintegrations.
+// The histogram of counts: cell n holds how many counts recorded exactly n
+// disintegrations. It always has the cells of 0 to 1000 (kCellules) and
+// grows past them when a count is larger (up to 10 000 at 10 s and 1 ms a
+// tick), so that every figure drawn from it is that of the true counts.
 inline constexpr int kCellules = 1001;
-using Histogramme = std::array<std::int32_t, kCellules>;
+using Histogramme = std::vector<std::int32_t>;
 
 // The click that the owner may play before each desintegration() holds the
 // next one for this long: it is part of what a count measures.
@@ -70,8 +72,8 @@ public:
     // One disintegration; re-arms the event timer. Returns the new nbdesint.
     int desintegration();
 
-    // Ends the count and records it. A count above 1000 is recorded in the
-    // last cell, which therefore reads "1000 or more".
+    // Ends the count and records it in its own cell, the histogram growing
+    // past 1000 when needed.
     Resultat fincomptage();
 
     // Forgets every recorded count, histogram and sequence; a running count
@@ -110,7 +112,7 @@ private:
     Timer* m_periode;
     SeedClock m_seed;
 
-    Histogramme m_histo{};
+    Histogramme m_histo = Histogramme(kCellules, 0);
     std::vector<Mesure> m_mesures;
     int m_dureeComptageS = 0; // of the running count; durms may move meanwhile
     Source m_source = Source::Gauss;

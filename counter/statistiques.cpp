@@ -8,9 +8,9 @@ TStatistiques calculs(const Histogramme& histo, std::int32_t durms)
 {
     std::int64_t total = 0;
     std::int64_t somme = 0;
-    for (int i = 0; i < kCellules; ++i) {
-        total += histo[static_cast<std::size_t>(i)];
-        somme += static_cast<std::int64_t>(i) * histo[static_cast<std::size_t>(i)];
+    for (std::size_t i = 0; i < histo.size(); ++i) {
+        total += histo[i];
+        somme += static_cast<std::int64_t>(i) * histo[i];
     }
     if (total == 0)
         throw FloatingPointError(kMessageOperationInvalide);
@@ -23,9 +23,9 @@ TStatistiques calculs(const Histogramme& histo, std::int32_t durms)
 
     float se = 0;
     float sq = 0;
-    for (int i = 0; i < kCellules; ++i) {
-        const long double d = static_cast<long double>(r.moyenne) - i;
-        const auto h = histo[static_cast<std::size_t>(i)];
+    for (std::size_t i = 0; i < histo.size(); ++i) {
+        const long double d = static_cast<long double>(r.moyenne) - static_cast<long double>(i);
+        const auto h = histo[i];
         se = static_cast<float>(se + std::fabs(d) * h);
         sq = static_cast<float>(sq + d * d * h);
     }

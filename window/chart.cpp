@@ -109,9 +109,6 @@ TChart::TChart(QWidget* parent) : QWidget(parent), m_title{QStringLiteral("Compt
 void TChart::addXY(double x, double y)
 {
     m_series.addXY(x, y);
-    m_statistiques.clear();
-    m_normale.clear();
-    m_poisson.clear();
     resumeChange();
     update();
 }
@@ -119,9 +116,6 @@ void TChart::addXY(double x, double y)
 void TChart::clear()
 {
     m_series.clear();
-    m_statistiques.clear();
-    m_normale.clear();
-    m_poisson.clear();
     resumeChange();
     update();
 }
@@ -146,11 +140,18 @@ QString TChart::resume() const
     return t;
 }
 
-void TChart::setLois(std::vector<double> normale, std::vector<double> poisson)
+void TChart::setCourbes(std::vector<Courbe> courbes)
 {
-    m_normale = std::move(normale);
-    m_poisson = std::move(poisson);
+    m_courbes = std::move(courbes);
     update();
+}
+
+const TChart::Courbe* TChart::courbe(const QString& nom) const
+{
+    for (const Courbe& c : m_courbes)
+        if (c.nom == nom)
+            return &c;
+    return nullptr;
 }
 
 void TChart::setStatistiques(const QString& texte)
@@ -186,8 +187,8 @@ TChart::PlotLayout TChart::plotLayout(QSize size) const
     const int axisLength = d.plot.right() - d.plot.left();
     d.x = {d.plot.left(), d.plot.right(), 0, maximumX(m_series.maxX(), axisLength)};
     double maxY = m_series.maxY();
-    for (const auto* loi : {&m_normale, &m_poisson})
-        for (double e : *loi)
+    for (const Courbe& c : m_courbes)
+        for (double e : c.attendus)
             maxY = std::max(maxY, e);
     d.y = {d.plot.bottom(), d.plot.top(), 0, maxY};
     return d;
@@ -265,15 +266,15 @@ void TChart::paint(QPainter& p, const QRect& target, bool panel) const
     // The laws over the bars: a line through the expected numbers, a dot at
     // each count value.
     p.setRenderHint(QPainter::Antialiasing);
-    for (const auto& [loi, couleur] : {std::pair{&m_normale, kCouleurNormale}, std::pair{&m_poisson, kCouleurPoisson}}) {
-        if (loi->empty())
+    for (const Courbe& c : m_courbes) {
+        if (c.attendus.empty())
             continue;
         QPolygonF ligne;
-        for (std::size_t k = 0; k < loi->size(); ++k)
-            ligne << QPointF(valueToPixel(d.x, static_cast<double>(k)), valueToPixel(d.y, (*loi)[k]));
-        p.setPen(QPen(couleur, 1.5));
+        for (std::size_t k = 0; k < c.attendus.size(); ++k)
+            ligne << QPointF(valueToPixel(d.x, static_cast<double>(k)), valueToPixel(d.y, c.attendus[k]));
+        p.setPen(QPen(c.couleur, 1.5));
         p.drawPolyline(ligne);
-        p.setBrush(couleur);
+        p.setBrush(c.couleur);
         for (const QPointF& point : ligne)
             p.drawEllipse(point, 2, 2);
         p.setBrush(Qt::NoBrush);
@@ -283,14 +284,11 @@ void TChart::paint(QPainter& p, const QRect& target, bool panel) const
     // The legend, when a law is drawn: top right of the plot.
     QStringList noms;
     QList<QColor> couleurs;
-    if (!m_normale.empty()) {
-        noms << QStringLiteral("Loi normale");
-        couleurs << kCouleurNormale;
-    }
-    if (!m_poisson.empty()) {
-        noms << QStringLiteral("Loi de Poisson");
-        couleurs << kCouleurPoisson;
-    }
+    for (const Courbe& c : m_courbes)
+        if (!c.attendus.empty()) {
+            noms << c.nom;
+            couleurs << c.couleur;
+        }
     if (!noms.isEmpty()) {
         const QFontMetrics lm(font());
         int largeur = 0;

@@ -47,18 +47,23 @@ public:
     QSize tailleDessin() const { return m_dessin.isEmpty() ? size() : m_dessin; }
 
     // What a screen reader says of the chart: the counts drawn, their range,
-    // the most frequent value, and the statistics last computed for them
-    // (set by the window after "Calcul"; a new point makes them stale).
+    // the most frequent value, and `texte`, the statistics the window last
+    // computed for them (empty: none).
     QString resume() const;
     void setStatistiques(const QString& texte);
 
-    // Laws drawn over the bars: the expected number of counts at k = 0, 1,
-    // … (empty: not drawn), with a small legend; the left axis rises to
-    // their peak where it tops the bars. A new point makes them stale:
-    // they are cleared with the statistics.
-    void setLois(std::vector<double> normale, std::vector<double> poisson);
-    const std::vector<double>& loiNormale() const noexcept { return m_normale; }
-    const std::vector<double>& loiPoisson() const noexcept { return m_poisson; }
+    // A curve over the bars: the expected number of counts at k = 0, 1, …,
+    // a line with a dot at each k, named in a small legend. The left axis
+    // rises to the curves' peak where it tops the bars.
+    struct Courbe {
+        QString nom;
+        QColor couleur;
+        std::vector<double> attendus;
+    };
+    void setCourbes(std::vector<Courbe> courbes);
+    const std::vector<Courbe>& courbes() const noexcept { return m_courbes; }
+    // The curve of that name, or null.
+    const Courbe* courbe(const QString& nom) const;
 
     PlotLayout plotLayout(QSize size) const;
 
@@ -74,8 +79,7 @@ private:
     QStringList m_title;
     QSize m_dessin;
     QString m_statistiques;
-    std::vector<double> m_normale;
-    std::vector<double> m_poisson;
+    std::vector<Courbe> m_courbes;
 
     void resumeChange();
 };

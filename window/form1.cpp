@@ -1,12 +1,12 @@
 #include "form1.h"
 
 #include "chart.h"
+#include "comptages.h"
 #include "dessins.h"
 #include "image.h"
 #include "impression.h"
 #include "label.h"
-#include "lois.h"
-#include "panneau.h"
+#include "nombres.h"
 #include "qttimer.h"
 #include "rapides.h"
 #include "shape.h"
@@ -39,6 +39,7 @@ TForm1::TForm1(Environnement env, QWidget* parent)
     : QMainWindow(parent), m_env(std::move(env))
 {
     m_compteur = std::make_unique<TCompteur>(*m_env.timer1, *m_env.timer2, m_env.seed);
+    m_comptages = new TComptages(*m_compteur, this);
     if (!m_env.printdial)
         m_env.printdial = [this](QPrinter& p) { return printdial(p, this); };
     m_env.timer1->setInterval(1000);
@@ -103,6 +104,9 @@ void TForm1::connecte()
     connect(comcls, &QPushButton::clicked, this, &TForm1::afficheEtat);
     connect(autocheck, &QCheckBox::toggled, this, &TForm1::afficheEtat);
     connect(chsound, &QCheckBox::toggled, this, &TForm1::afficheSon);
+    // The chart's summary follows the counts and the last "Calcul".
+    connect(m_comptages, &TComptages::calcule, this, &TForm1::resumeStatistiques);
+    connect(m_comptages, &TComptages::histogrammeChange, this, [this] { pic->setStatistiques({}); });
 
 }
 
@@ -158,7 +162,7 @@ void TForm1::active(QWidget* b)
 
 void TForm1::debutComptage()
 {
-    const int n = m_compteur->comptage(durcompt->value(), scrollactiv->value());
+    const int n = m_comptages->comptage(durcompt->value(), scrollactiv->value());
     desactive(comone);
     Label2->display(QString::number(n) + QStringLiteral(" mesures"));
 }
@@ -178,7 +182,7 @@ void TForm1::Timer1Timer()
 
 void TForm1::Timer2Timer()
 {
-    const TCompteur::Resultat r = m_compteur->fincomptage();
+    const TCompteur::Resultat r = m_comptages->fincomptage();
     active(comone);
     pic->addXY(r.n, r.frequence);
     if (autocheck->isChecked()) {
@@ -204,7 +208,7 @@ void TForm1::scrollactivChange()
 
 void TForm1::comcalcClick()
 {
-    const TStatistiques s = calculs(m_compteur->histo(), m_compteur->durms());
+    const TStatistiques s = m_comptages->calculs();
     auto place = [this](TShape* m, long double v) { placeMarqueur(m, pic->pixelX(static_cast<double>(v))); };
     const long double moy = s.moyenne;
     place(moyshape, moy);
@@ -216,41 +220,20 @@ void TForm1::comcalcClick()
     place(shapecartk2, moy + s.ecarttype);
     for (TShape* m : marqueurs())
         m->show();
-    // What the window adds to the figures: the laws, the panel and the
-    // chart's summary, from the same statistics.
-    m_calculAJour = !m_compteur->mesures().empty();
-    if (m_calculAJour)
-        resumeStatistiques(s);
 }
 
 void TForm1::resumeStatistiques(const TStatistiques& s)
 {
-    afficheLois(s);
-    if (m_panneau)
-        m_panneau->montre(m_compteur->histo(), s);
-    const QLocale l;
-    const auto nombre = [&l](float v) { return l.toString(static_cast<double>(v), 'f', 2); };
+    const TNombres x(m_env.separateur);
+    const auto nombre = [&x](float v) { return x.decimal(static_cast<double>(v), 2); };
     pic->setStatistiques(QStringLiteral("Moyenne %1, écart moyen %2, écart type %3, activité %4.")
-                             .arg(nombre(s.moyenne), nombre(s.ecartmoyen), nombre(s.ecarttype), Label4->text()));
-}
-
-void TForm1::afficheLois(const TStatistiques& s)
-{
-    const auto n = static_cast<std::int64_t>(m_compteur->mesures().size());
-    int kmax = 0;
-    for (int k = 0; k < kCellules; ++k)
-        if (m_compteur->histo()[static_cast<std::size_t>(k)] > 0)
-            kmax = k;
-    // Over the bars and a little past them, where the laws still expect counts.
-    kmax = std::min(kCellules - 1, kmax + 1);
-    pic->setLois(m_actionNormale->isChecked() ? attendusNormale(s.moyenne, s.ecarttype, n, kmax)
-                                               : std::vector<double>{},
-                 m_actionPoisson->isChecked() ? attendusPoisson(s.moyenne, n, kmax) : std::vector<double>{});
+                             .arg(nombre(s.moyenne), nombre(s.ecartmoyen), nombre(s.ecarttype),
+                                  QString::fromStdString(texteActivite(s.becquerels, x.separateur().toStdString()))));
 }
 
 void TForm1::comclsClick()
 {
-    m_compteur->effacetout();
+    m_comptages->effacetout();
     pic->clear();
 }
 

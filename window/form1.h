@@ -21,6 +21,8 @@ class QPushButton;
 class QScrollBar;
 
 class TAide;
+class TComptages;
+class TCourbes;
 class TPanneauStatistiques;
 struct TStatistiques;
 class TChart;
@@ -71,6 +73,8 @@ public:
     ~TForm1() override;
 
     const TCompteur& compteur() const { return *m_compteur; }
+    // The counts as the additions see them: announced, with the last "Calcul".
+    const TComptages& comptages() const { return *m_comptages; }
     // The zoom in force: 1 is the layout's own size.
     double zoom() const { return m_echelle; }
     // Made at the first print: setting up printing costs start-up time.
@@ -119,11 +123,9 @@ private:
     void construit();
     void construitMenus();
     void decrit();
-    // The laws, the statistics panel and the chart's summary for screen
-    // readers, for the statistics "Calcul" shows.
+    // The chart's summary for screen readers: the statistics of the last
+    // "Calcul", while they are those of the histogram.
     void resumeStatistiques(const TStatistiques& s);
-    // The laws chosen in the menu, over the bars, for these statistics.
-    void afficheLois(const TStatistiques& s);
     void montreStatistiques();
     void init();
     // The status bar follows the counter: a count starting or ending.
@@ -165,6 +167,7 @@ private:
 
     Environnement m_env;
     std::unique_ptr<TCompteur> m_compteur;
+    TComptages* m_comptages = nullptr;
     std::unique_ptr<QPrinter> m_printer;
     bool m_premierAffichage = true;
     int m_framePolls = 0; // polls left before the frame is known
@@ -181,8 +184,7 @@ private:
     TPanneauStatistiques* m_panneau = nullptr;
     QAction* m_actionNormale = nullptr;
     QAction* m_actionPoisson = nullptr;
-    bool m_calculAJour = false; // "Calcul" done since the histogram last changed
-    std::size_t m_mesuresAffichees = 0;
+    TCourbes* m_courbes = nullptr;
     QProgressBar* m_progression = nullptr;
     QPushButton* m_annuler = nullptr;
     QList<QAction*> m_actionsComptage; // unavailable while a count runs

@@ -4,7 +4,10 @@
 #include "form1.h"
 
 #include "aide.h"
+#include "comptages.h"
+#include "courbes.h"
 #include "exportation.h"
+#include "nombres.h"
 #include "panneau.h"
 #include "rapides.h"
 #include "tableau.h"
@@ -134,13 +137,9 @@ void TForm1::construitMenus()
     m_actionNormale->setObjectName(QStringLiteral("actionLoiNormale"));
     m_actionPoisson = affichage->addAction(QStringLiteral("Loi de &Poisson"));
     m_actionPoisson->setObjectName(QStringLiteral("actionLoiPoisson"));
-    for (QAction* a : {m_actionNormale, m_actionPoisson}) {
+    for (QAction* a : {m_actionNormale, m_actionPoisson})
         a->setCheckable(true);
-        connect(a, &QAction::toggled, this, [this] {
-            if (m_calculAJour)
-                garde([this] { resumeStatistiques(calculs(m_compteur->histo(), m_compteur->durms())); });
-        });
-    }
+    m_courbes = new TCourbes(*m_comptages, *pic, m_actionNormale, m_actionPoisson, this);
     entree(affichage, QStringLiteral("&Statistiques"), {QKeySequence(QStringLiteral("F3"))}, "actionStatistiques",
            &TForm1::montreStatistiques);
     affichage->addSeparator();
@@ -182,9 +181,7 @@ void TForm1::construitMenus()
 void TForm1::montreStatistiques()
 {
     if (!m_panneau)
-        m_panneau = new TPanneauStatistiques(this);
-    if (m_calculAJour)
-        m_panneau->montre(m_compteur->histo(), calculs(m_compteur->histo(), m_compteur->durms()));
+        m_panneau = new TPanneauStatistiques(*m_comptages, TNombres(m_env.separateur), this);
     m_panneau->show();
     m_panneau->raise();
     m_panneau->activateWindow();
@@ -203,11 +200,6 @@ void TForm1::suitComptage()
 
 void TForm1::afficheEtat()
 {
-    // A count recorded or forgotten makes the last "Calcul" stale.
-    if (m_compteur->mesures().size() != m_mesuresAffichees) {
-        m_mesuresAffichees = m_compteur->mesures().size();
-        m_calculAJour = false;
-    }
     const bool libre = !m_rapides && !m_env.timer2->enabled();
     for (QAction* a : m_actionsComptage)
         a->setEnabled(libre);
@@ -224,7 +216,7 @@ void TForm1::afficheEtat()
     const auto n = m_compteur->mesures().size();
     m_nombre->setText((n <= 1 ? QStringLiteral("%1 comptage dans l'histogramme")
                               : QStringLiteral("%1 comptages dans l'histogramme"))
-                          .arg(n));
+                          .arg(TNombres().entier(static_cast<qint64>(n))));
     m_actionEnregistrer->setEnabled(n > 0);
     m_actionCopier->setEnabled(n > 0);
     afficheSon();

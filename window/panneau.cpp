@@ -1,77 +1,69 @@
 #include "panneau.h"
 
-#include "lois.h"
+#include "comptages.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
-#include <QLocale>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>
-#include <numeric>
 
-namespace {
-
-QString nombre(double v, int decimales = 2)
+QString texteStatistiques(const TFigures& f, const TNombres& x)
 {
-    return QLocale().toString(v, 'f', decimales);
-}
-
-QString pourcent(double part)
-{
-    return QLocale().toString(100 * part, 'f', 1) + QStringLiteral(" %");
-}
-
-} // namespace
-
-QString texteStatistiques(const Histogramme& histo, const TStatistiques& s)
-{
-    const std::int64_t n = std::accumulate(histo.begin(), histo.end(), std::int64_t{0});
-    if (n == 0)
-        return QStringLiteral("Aucun comptage : faire des comptages, puis « Calcul ».");
-    int min = -1, max = 0;
-    for (int k = 0; k < kCellules; ++k)
-        if (histo[static_cast<std::size_t>(k)] > 0) {
-            if (min < 0)
-                min = k;
-            max = k;
-        }
-    const double m = s.moyenne;
-    const double sigma = s.ecarttype;
+    if (f.n == 0)
+        return QStringLiteral("Aucun comptage dans l'histogramme : les figures s'afficheront ici dès le premier.");
+    const double m = f.moyenne;
     const double racine = std::sqrt(m);
-    const double erreur = sigma / std::sqrt(static_cast<double>(n));
+    const auto classes = [&x](const PartClasses& c) {
+        return c.haut == c.bas ? QStringLiteral("la valeur %1").arg(x.entier(c.bas))
+                               : QStringLiteral("de %1 à %2").arg(x.entier(c.bas), x.entier(c.haut));
+    };
+    const auto part = [&](const PartClasses& c) {
+        return QStringLiteral("%1 (loi normale %2, loi de Poisson %3)")
+            .arg(x.pourcent(c.observee), x.pourcent(c.normale), x.pourcent(c.poisson));
+    };
     QStringList l;
-    l << QStringLiteral("Nombre de comptages N : %1").arg(n);
-    l << QStringLiteral("Moyenne : %1").arg(nombre(m));
-    l << QStringLiteral("Écart type σ : %1").arg(nombre(sigma));
-    l << QStringLiteral("Racine de la moyenne √moyenne : %1").arg(nombre(racine));
-    l << QStringLiteral("σ / √moyenne : %1 (1 pour une source réelle)").arg(m > 0 ? nombre(sigma / racine) : QStringLiteral("—"));
-    l << QStringLiteral("Écart moyen : %1").arg(nombre(s.ecartmoyen));
-    l << QStringLiteral("Incertitude-type sur la moyenne σ/√N : %1").arg(nombre(erreur, 3));
-    l << QStringLiteral("Incertitude relative : %1").arg(m > 0 ? pourcent(erreur / m) : QStringLiteral("—"));
-    l << QStringLiteral("Comptages à ±σ de la moyenne : %1 (loi normale %2, loi de Poisson %3)")
-             .arg(pourcent(partObservee(histo, m, sigma)), pourcent(partNormale(1)),
-                  pourcent(partPoisson(m, m, sigma)));
-    l << QStringLiteral("Comptages à ±2σ de la moyenne : %1 (loi normale %2, loi de Poisson %3)")
-             .arg(pourcent(partObservee(histo, m, 2 * sigma)), pourcent(partNormale(2)),
-                  pourcent(partPoisson(m, m, 2 * sigma)));
-    l << QStringLiteral("Minimum : %1 ; maximum : %2").arg(min).arg(max);
-    const TestKhi2 t = khi2Poisson(histo, m);
+    l << QStringLiteral("Nombre de comptages N : %1").arg(x.entier(f.n));
+    l << QStringLiteral("Moyenne : %1").arg(x.decimal(m, 2));
+    l << QStringLiteral("Écart type σ (divisé par N, celui de « Calcul », ECARTYPEP d'un tableur) : %1")
+             .arg(x.decimal(f.sigma, 2));
+    l << (f.n > 1 ? QStringLiteral("Écart type expérimental s (divisé par N − 1, ECARTYPE d'un tableur) : %1")
+                        .arg(x.decimal(f.s, 2))
+                  : QStringLiteral("Écart type expérimental s (divisé par N − 1) : — (un seul comptage)"));
+    l << QStringLiteral("Racine de la moyenne √moyenne : %1").arg(x.decimal(racine, 2));
+    l << QStringLiteral("σ / √moyenne : %1 (1 pour une source réelle)")
+             .arg(m > 0 ? x.decimal(f.sigma / racine, 2) : QStringLiteral("—"));
+    l << QStringLiteral("Écart moyen : %1").arg(x.decimal(f.ecartMoyen, 2));
+    l << (f.n > 1 ? QStringLiteral("Incertitude-type sur la moyenne u = s / √N : %1").arg(x.decimal(f.u, 3))
+                  : QStringLiteral("Incertitude-type sur la moyenne u = s / √N : — (un seul comptage)"));
+    l << QStringLiteral("Incertitude relative u / moyenne : %1")
+             .arg(m > 0 && f.n > 1 ? x.pourcent(f.u / m) : QStringLiteral("—"));
+    if (f.unSigma.haut >= f.unSigma.bas)
+        l << QStringLiteral("Comptages entre les repères verts (moyenne ± σ : %1) : %2")
+                 .arg(classes(f.unSigma), part(f.unSigma));
+    if (f.deuxSigma.haut >= f.deuxSigma.bas)
+        l << QStringLiteral("Comptages à moyenne ± 2σ (%1) : %2").arg(classes(f.deuxSigma), part(f.deuxSigma));
+    l << QStringLiteral("Minimum : %1 ; maximum : %2").arg(x.entier(f.minimum), x.entier(f.maximum));
+    const TestKhi2& t = f.khi2;
     if (!t.applicable) {
         l << QStringLiteral("Test du χ² contre une loi de Poisson : pas assez de comptages pour conclure.");
     } else {
-        l << QStringLiteral("Test du χ² contre une loi de Poisson : χ² = %1, %2 degrés de liberté (%3 classes), p = %4")
-                 .arg(nombre(t.statistique))
-                 .arg(t.degres)
-                 .arg(t.classes)
-                 .arg(t.p < 0.001 ? QStringLiteral("< ") + nombre(0.001, 3) : nombre(t.p, 3));
+        const QString p = t.p < 0.001 ? QStringLiteral("p < %1").arg(x.decimal(0.001, 3))
+                                      : QStringLiteral("p = %1").arg(x.decimal(t.p, 3));
+        l << QStringLiteral("Test du χ² contre une loi de Poisson : χ² = %1 ; %2 ; %3 classes ; %4")
+                 .arg(x.decimal(t.statistique, 2),
+                      t.degres == 1 ? QStringLiteral("1 degré de liberté")
+                                    : QStringLiteral("%1 degrés de liberté").arg(x.entier(t.degres)),
+                      x.entier(t.classes), p);
         l << (t.p >= 0.05 ? QStringLiteral("Les comptages sont compatibles avec une loi de Poisson (seuil de 5 %).")
                           : QStringLiteral("Les comptages s'écartent d'une loi de Poisson (seuil de 5 %)."));
     }
     return l.join(QLatin1Char('\n'));
 }
 
-TPanneauStatistiques::TPanneauStatistiques(QWidget* parent) : QDialog(parent)
+TPanneauStatistiques::TPanneauStatistiques(const TComptages& comptages, TNombres nombres, QWidget* parent)
+    : QDialog(parent), m_comptages(comptages), m_nombres(std::move(nombres))
 {
     setObjectName(QStringLiteral("statistiques"));
     setWindowTitle(QStringLiteral("Statistiques des comptages"));
@@ -83,18 +75,27 @@ TPanneauStatistiques::TPanneauStatistiques(QWidget* parent) : QDialog(parent)
     auto* l = new QVBoxLayout(this);
     l->addWidget(m_texte);
     l->addWidget(boutons);
-    vide();
+    m_attente = new QTimer(this);
+    m_attente->setSingleShot(true);
+    m_attente->setInterval(0);
+    connect(m_attente, &QTimer::timeout, this, &TPanneauStatistiques::miseAJour);
+    connect(&comptages, &TComptages::histogrammeChange, this, [this] {
+        if (isVisible() && !m_attente->isActive())
+            m_attente->start();
+    });
+    miseAJour();
 }
 
-void TPanneauStatistiques::montre(const Histogramme& histo, const TStatistiques& s)
+void TPanneauStatistiques::showEvent(QShowEvent* e)
 {
-    m_texte->setText(texteStatistiques(histo, s));
-    adjustSize();
+    miseAJour();
+    QDialog::showEvent(e);
 }
 
-void TPanneauStatistiques::vide()
+void TPanneauStatistiques::miseAJour()
 {
-    m_texte->setText(QStringLiteral("Faire des comptages, puis « Calcul » : les figures s'affichent ici."));
+    m_attente->stop();
+    m_texte->setText(texteStatistiques(figuresComptages(m_comptages.histo()), m_nombres));
     adjustSize();
 }
 

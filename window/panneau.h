@@ -1,32 +1,38 @@
 #pragma once
 
-#include "compteur.h"
-#include "statistiques.h"
+#include "figures.h"
+#include "nombres.h"
 
 #include <QDialog>
 
 class QLabel;
+class QTimer;
+class TComptages;
 
 // The statistics panel (Affichage ▸ Statistiques): beside the figures
-// "Calcul" shows, what a lab guide asks students to read: N, sigma against
-// the square root of the mean, the standard error and relative uncertainty,
-// the shares within one and two deviations beside the laws', the extremes,
-// and a chi-squared test against Poisson with its verdict. In French, with
-// the user's decimal separator.
+// "Calcul" shows, what a lab guide asks students to read, for the histogram
+// as it is. While shown it follows the counts (a class watches the figures
+// settle during "Auto"), brought up to date at most once per turn of the
+// event loop so that fast counts are not slowed.
 class TPanneauStatistiques : public QDialog {
     Q_OBJECT
 public:
-    explicit TPanneauStatistiques(QWidget* parent = nullptr);
+    TPanneauStatistiques(const TComptages& comptages, TNombres nombres, QWidget* parent = nullptr);
 
-    // The figures for these counts; without counts, what to do.
-    void montre(const Histogramme& histo, const TStatistiques& s);
-    void vide();
     QString texte() const;
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
+    void miseAJour();
+
+    const TComptages& m_comptages;
+    TNombres m_nombres;
     QLabel* m_texte = nullptr;
+    QTimer* m_attente = nullptr;
 };
 
 // The panel's text as plain lines, one figure a line (also what a screen
-// reader reads).
-QString texteStatistiques(const Histogramme& histo, const TStatistiques& s);
+// reader reads); for no counts, says so.
+QString texteStatistiques(const TFigures& f, const TNombres& nombres);

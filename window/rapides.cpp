@@ -7,6 +7,7 @@
 #include "form1.h"
 
 #include "chart.h"
+#include "comptages.h"
 #include "label.h"
 #include "rapides.h"
 #include "virtuel.h"
@@ -40,11 +41,11 @@ void TForm1::comptagesRapides(int n)
     });
     r.periode.setOnTick([this] {
         Rapides& r = *m_rapides;
-        const TCompteur::Resultat fin = m_compteur->fincomptage();
+        const TCompteur::Resultat fin = m_comptages->fincomptage();
         pic->addXY(fin.n, fin.frequence);
         if (++r.faits < r.total && !r.annule) {
             r.son = chsound->isChecked(); // "Son" ticked meanwhile counts from the next count
-            m_compteur->comptage(durcompt->value(), scrollactiv->value());
+            m_comptages->comptage(durcompt->value(), scrollactiv->value());
         } else
             r.fini = true;
     });
@@ -58,7 +59,7 @@ void TForm1::comptagesRapides(int n)
     afficheEtat();
     r.depuisAffichage.start();
     try {
-        m_compteur->comptage(durcompt->value(), scrollactiv->value());
+        m_comptages->comptage(durcompt->value(), scrollactiv->value());
     } catch (...) {
         finRapides();
         throw;

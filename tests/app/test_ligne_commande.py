@@ -33,7 +33,7 @@ def check(name, ok, detail=""):
 def counts(seed, coeff, seconds, source, n):
     out = []
     for k in range(n):
-        s = (seed + k) % (1 << 32)
+        s = golden_intervalle.graine(seed, k + 1)
         draw = golden_intervalle.exponential if source == "exp" else golden_intervalle.intervals
         # Enough draws to cover the count: about seconds * 1000 / coeff.
         need = int(seconds * 1000 / coeff * 3) + 20

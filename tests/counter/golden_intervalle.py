@@ -6,12 +6,27 @@ shared with the C++ code under test.
 
 Usage: golden_intervalle.py SEED COEFF [N] [exp]   -> the first N intervals
 (exp: the exponential source, -COEFF ln(1 - U) rounded half-even, 1 for 0)
+       golden_intervalle.py graine G K             -> the seed of count K of --graine G
 """
 import sys
 from decimal import Decimal, getcontext, ROUND_HALF_EVEN
 
 getcontext().prec = 40
 TWO32 = 1 << 32
+
+
+def fmix32(h):
+    h ^= h >> 16
+    h = (h * 0x85EBCA6B) % TWO32
+    h ^= h >> 13
+    h = (h * 0xC2B2AE35) % TWO32
+    h ^= h >> 16
+    return h
+
+
+def graine(g, k):
+    """The seed of count k (from 1) of a series based at g: the documented rule."""
+    return fmix32((g + (k - 1) * 0x9E3779B9) % TWO32)
 
 
 def intervals(seed, coeff, n):
@@ -44,6 +59,9 @@ def exponential(seed, coeff, n):
 
 
 if __name__ == "__main__":
+    if sys.argv[1] == "graine":
+        print(graine(int(sys.argv[2]), int(sys.argv[3])))
+        sys.exit(0)
     seed, coeff = int(sys.argv[1]), int(sys.argv[2])
     n = int(sys.argv[3]) if len(sys.argv) > 3 else 1
     draw = exponential if sys.argv[4:5] == ["exp"] else intervals

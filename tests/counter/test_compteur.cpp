@@ -302,16 +302,24 @@ TEST_F(Lesson, SuccessiveCountsScatterAroundTen)
     EXPECT_GT(hi, 12);
 }
 
-TEST_F(Lesson, CountAboveTheLastCellIsRecordedThere)
+TEST_F(Lesson, CountsPastTheLastCellKeepTheirOwnValue)
 {
-    start();
-    for (int k = 0; k < 1005; ++k)
-        compteur.desintegration();
-    const auto r = compteur.fincomptage();
-    EXPECT_EQ(r.n, 1000);
-    EXPECT_EQ(r.frequence, 1);
+    for (int n : {1005, 1144, 1005, 1000}) {
+        start();
+        for (int k = 0; k < n; ++k)
+            compteur.desintegration();
+        const auto r = compteur.fincomptage();
+        EXPECT_EQ(r.n, n);
+    }
+    EXPECT_EQ(compteur.histo().size(), 1145u);
+    EXPECT_EQ(compteur.histo()[1005], 2);
+    EXPECT_EQ(compteur.histo()[1144], 1);
     EXPECT_EQ(compteur.histo()[1000], 1);
-    EXPECT_EQ(histoTotal(), 1);
+    EXPECT_EQ(histoTotal(), 4);
+    EXPECT_EQ(compteur.mesures()[1].desintegrations, 1144);
+    // Forgetting gives back the 1001 cells of 0 to 1000.
+    compteur.effacetout();
+    EXPECT_EQ(compteur.histo(), Histogramme(kCellules, 0));
 }
 
 TEST_F(Lesson, TimerFailureInComptageKeepsTheStepsAlreadyDone)

@@ -14,9 +14,12 @@ namespace {
 
 Histogramme histo(std::initializer_list<std::pair<int, std::int32_t>> cells)
 {
-    Histogramme h{};
-    for (auto [i, n] : cells)
+    Histogramme h(kCellules, 0);
+    for (auto [i, n] : cells) {
+        if (static_cast<std::size_t>(i) >= h.size())
+            h.resize(static_cast<std::size_t>(i) + 1, 0);
         h[static_cast<std::size_t>(i)] += n;
+    }
     return h;
 }
 
@@ -46,6 +49,8 @@ const Case kCases[] = {
     // it would be 0.55555558.
     {"mean rounded first", histo({{1, 1}, {2, 2}}), 3000, {1.6666666f, 0.44444445f, 0.47140452f, 0.55555552f},
      ",6 Bq"},
+    // Counts past 1000 keep their own cells: no "1000 or more" class.
+    {"past 1000", histo({{990, 1}, {1010, 1}}), 10000, {1000, 10, 10, 100}, "100,0 Bq"},
     // 2.5 million counts of 900: a 32-bit sum of i * histo[i] wraps.
     {"past 32-bit sums", histo({{900, 2500000}}), 10000, {900, 0, 0, 90}, "90,0 Bq"},
 };
@@ -76,8 +81,8 @@ TEST(Calculs, LongRunStaysExact)
 
 TEST(Calculs, EmptyHistogramIsAnInvalidOperation)
 {
-    EXPECT_THROW_MSG(calculs(Histogramme{}, 2000), FloatingPointError,
-                     "Opération en virgule flottante incorrecte");
+    for (const Histogramme& vide : {Histogramme(kCellules, 0), Histogramme{}})
+        EXPECT_THROW_MSG(calculs(vide, 2000), FloatingPointError, "Opération en virgule flottante incorrecte");
 }
 
 // The text must not depend on the process locale: a desktop sets the C

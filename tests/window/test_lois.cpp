@@ -1,15 +1,18 @@
-// The laws over the histogram and the statistics panel: the expected
-// numbers from Boost.Math's laws checked against closed forms, the chi-
-// squared verdict on counts that follow Poisson and on counts that do not,
-// and the menus that show them.
+// The laws over the histogram and the statistics panel as a class meets
+// them: they follow the counts through real keys and clicks (F3, counts,
+// "CLS all"), their figures are those of the exported counts even past
+// 1000, and the panel's texts read as a French lab sheet writes them.
 #include "axes.h"
+#include "comptages.h"
 #include "lecon.h"
-#include "lois.h"
+#include "nombres.h"
 #include "panneau.h"
-#include "virtuel.h"
 
 #include <QAction>
-#include <QLabel>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QWindow>
 #include <QtTest>
 
 #include <cmath>
@@ -19,136 +22,260 @@ class TestLois : public QObject {
     Q_OBJECT
 
 private slots:
-    void expectedNumbersFollowTheLaws();
-    void chiSquaredTellsPoissonFromNarrowerCounts();
-    void lawsDrawnAfterCalculAndPanelOnF3();
+    void lawsAreDrawnForTheCountsShown();
+    void panelFollowsTheHistogram();
+    void figuresPastAThousandAreThoseOfTheCsv();
+    void numbersAreWrittenTheFrenchWay_data();
+    void numbersAreWrittenTheFrenchWay();
+    void panelTexts();
 };
 
 namespace {
-Histogramme histogramme(const std::vector<TCompteur::Mesure>& m)
+
+bool attendFin(const Lecon& l, int ms = 60000)
 {
-    Histogramme h{};
-    for (const auto& c : m)
-        ++h[std::min<std::size_t>(c.desintegrations, kCellules - 1)];
-    return h;
+    QElapsedTimer t;
+    t.start();
+    while (l.form->rapidesEnCours() && t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QCoreApplication::processEvents();
+    return !l.form->rapidesEnCours();
 }
 
-SeedClock suite(std::uint32_t base)
+void rapides(Lecon& l, int n)
 {
-    return [k = base]() mutable { return (k++) * 2654435761u + 12345u; };
+    l.nombreRapides = n;
+    l.get<QAction>("actionRapidesAutre")->trigger();
+    QVERIFY(attendFin(l));
 }
+
+TPanneauStatistiques* panneau(const Lecon& l)
+{
+    return l.form->findChild<TPanneauStatistiques*>(QStringLiteral("statistiques"));
+}
+
+// The figure after "label : " on the panel's line that starts with `debut`,
+// read back as a number (decimal comma, narrow no-break spaces).
+double figure(const QString& texte, const QString& debut)
+{
+    for (const QString& ligne : texte.split(QLatin1Char('\n')))
+        if (ligne.startsWith(debut)) {
+            QString v = ligne.mid(ligne.lastIndexOf(QStringLiteral(" : ")) + 3);
+            v.remove(QChar(kEspaceFine));
+            v.replace(QLatin1Char(','), QLatin1Char('.'));
+            v = v.section(QLatin1Char(' '), 0, 0);
+            bool ok = false;
+            const double d = v.toDouble(&ok);
+            if (ok)
+                return d;
+        }
+    qWarning("no figure for %s in\n%s", qPrintable(debut), qPrintable(texte));
+    return std::nan("");
+}
+
+// The counts as a spreadsheet reads them back from the saved file.
+std::vector<int> csv(const QString& chemin)
+{
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    std::vector<int> n;
+    f.readLine(); // header
+    while (!f.atEnd())
+        n.push_back(QString::fromUtf8(f.readLine()).split(QLatin1Char(';')).value(1).toInt());
+    return n;
+}
+
 } // namespace
 
-void TestLois::expectedNumbersFollowTheLaws()
-{
-    const auto p = attendusPoisson(2, 100, 30);
-    QCOMPARE(p.size(), std::size_t{31});
-    for (int k = 0; k <= 6; ++k)
-        QVERIFY(std::abs(p[std::size_t(k)] - 100 * std::exp(-2.0) * std::pow(2.0, k) / std::tgamma(k + 1.0)) < 1e-9);
-    QVERIFY(std::abs(std::accumulate(p.begin(), p.end(), 0.0) - 100) < 1e-6);
-    const auto g = attendusNormale(10, 2, 1000, 40);
-    // One unit around the mean: erf(1/(2 sqrt 2) ) of the counts.
-    QVERIFY(std::abs(g[10] - 1000 * std::erf(0.5 / (2 * std::sqrt(2.0)))) < 1e-6);
-    QVERIFY(std::abs(std::accumulate(g.begin(), g.end(), 0.0) - 1000) < 1e-3);
-    QVERIFY(attendusNormale(5, 0, 10, 10).empty());
-    QVERIFY(attendusPoisson(5, 0, 10).empty());
-    QVERIFY(std::abs(partNormale(1) - 0.682689) < 1e-6 && std::abs(partNormale(2) - 0.954500) < 1e-6);
-    // Poisson of mean 4: P(2 <= k <= 6).
-    double attendu = 0;
-    for (int k = 2; k <= 6; ++k)
-        attendu += std::exp(-4.0) * std::pow(4.0, k) / std::tgamma(k + 1.0);
-    QVERIFY(std::abs(partPoisson(4, 4, 2) - attendu) < 1e-12);
-}
-
-void TestLois::chiSquaredTellsPoissonFromNarrowerCounts()
-{
-    for (std::uint32_t base : {3u, 70u, 901u}) {
-        const auto exp = comptagesVirtuels(2000, {2, 200, TCompteur::Source::Exponentielle, false}, suite(base));
-        const Histogramme he = histogramme(exp);
-        const double me = std::accumulate(exp.begin(), exp.end(), 0.0,
-                                          [](double s, const auto& c) { return s + c.desintegrations; }) / 2000;
-        const TestKhi2 te = khi2Poisson(he, me);
-        QVERIFY(te.applicable);
-        QCOMPARE(te.degres, te.classes - 2);
-        QVERIFY2(te.p > 0.001, qPrintable(QStringLiteral("base %1: p %2").arg(base).arg(te.p)));
-
-        const auto gauss = comptagesVirtuels(2000, {2, 200, TCompteur::Source::Gauss, false}, suite(base));
-        const double mg = std::accumulate(gauss.begin(), gauss.end(), 0.0,
-                                          [](double s, const auto& c) { return s + c.desintegrations; }) / 2000;
-        const TestKhi2 tg = khi2Poisson(histogramme(gauss), mg);
-        QVERIFY(tg.applicable);
-        QVERIFY2(tg.p < 1e-6, qPrintable(QStringLiteral("base %1: p %2").arg(base).arg(tg.p)));
-    }
-    // Too few counts to pool into three classes: no verdict.
-    Histogramme peu{};
-    peu[9] = 4;
-    peu[11] = 3;
-    QVERIFY(!khi2Poisson(peu, 9.857).applicable);
-}
-
-void TestLois::lawsDrawnAfterCalculAndPanelOnF3()
+void TestLois::lawsAreDrawnForTheCountsShown()
 {
     Lecon l;
     l.form->show();
     QVERIFY(QTest::qWaitForWindowActive(l.form.get()));
-    l.nombreRapides = 300;
-    l.get<QAction>("actionRapidesAutre")->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(!l.form->rapidesEnCours(), 30000);
+    // Ticked first: nothing to draw yet, then the law of the counts made,
+    // without "Calcul".
     l.get<QAction>("actionLoiPoisson")->trigger();
-    QVERIFY(l.pic()->loiPoisson().empty()); // nothing until "Calcul"
-    QTest::mouseClick(l.bouton("comcalc"), Qt::LeftButton);
-    const auto& p = l.pic()->loiPoisson();
-    QVERIFY(!p.empty());
-    QVERIFY(l.pic()->loiNormale().empty());
+    QVERIFY(l.pic()->courbes().empty());
+    rapides(l, 300);
+    const TChart::Courbe* poisson = l.pic()->courbe(QStringLiteral("Loi de Poisson"));
+    QVERIFY(poisson);
+    QVERIFY(!l.pic()->courbe(QStringLiteral("Loi normale")));
+    const auto& p = poisson->attendus;
     QVERIFY(std::accumulate(p.begin(), p.end(), 0.0) > 290);
-    // The Poisson law of these counts' own mean and number, worked out here.
-    double somme = 0;
-    for (const TCompteur::Mesure& m : l.form->compteur().mesures())
-        somme += m.desintegrations;
-    const double moyenne = somme / 300;
-    for (std::size_t k = 0; k < p.size(); ++k) {
-        const double attendu = 300 * std::exp(double(k) * std::log(moyenne) - moyenne - std::lgamma(double(k) + 1));
-        QVERIFY2(std::abs(p[k] - attendu) <= 1e-4 * 300,
-                 qPrintable(QStringLiteral("k = %1: %2, expected %3").arg(k).arg(p[k]).arg(attendu)));
-    }
+    const auto loiDeLaLecon = [&l](std::size_t k) {
+        double somme = 0;
+        for (const TCompteur::Mesure& m : l.form->compteur().mesures())
+            somme += m.desintegrations;
+        const double n = double(l.form->compteur().mesures().size()), moyenne = somme / n;
+        return n * std::exp(double(k) * std::log(moyenne) - moyenne - std::lgamma(double(k) + 1));
+    };
+    for (std::size_t k = 0; k < p.size(); ++k)
+        QVERIFY2(std::abs(p[k] - loiDeLaLecon(k)) <= 1e-9 * 300, qPrintable(QStringLiteral("k = %1").arg(k)));
+
     l.get<QAction>("actionLoiNormale")->trigger();
-    QVERIFY(!l.pic()->loiNormale().empty());
+    const TChart::Courbe* normale = l.pic()->courbe(QStringLiteral("Loi normale"));
+    QVERIFY(normale && !normale->attendus.empty());
     // Drawn in their own colours: a dot at each count value (where the other
     // law's dot does not cover it), not only in the legend.
     const QImage img = l.pic()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const TChart::PlotLayout d = l.pic()->plotLayout(l.pic()->tailleDessin());
-    const auto points = [&](const std::vector<double>& loi, const QColor& couleur) {
+    const auto points = [&](const TChart::Courbe& c) {
         int vus = 0;
-        for (std::size_t k = 0; k < loi.size(); ++k) {
-            const int x = valueToPixel(d.x, double(k)), y = valueToPixel(d.y, loi[k]);
+        for (std::size_t k = 0; k < c.attendus.size(); ++k) {
+            const int x = valueToPixel(d.x, double(k)), y = valueToPixel(d.y, c.attendus[k]);
             bool vu = false;
             for (int dy = -1; dy <= 1 && !vu; ++dy)
                 for (int dx = -1; dx <= 1 && !vu; ++dx)
-                    vu = QColor(img.pixel(x + dx, y + dy)) == couleur;
+                    vu = img.rect().contains(x + dx, y + dy) && QColor(img.pixel(x + dx, y + dy)) == c.couleur;
             vus += vu;
         }
         return vus;
     };
-    const auto& n = l.pic()->loiNormale();
-    QVERIFY2(2 * points(n, kCouleurNormale) >= int(n.size()), qPrintable(QString::number(points(n, kCouleurNormale))));
-    QVERIFY2(2 * points(p, kCouleurPoisson) >= int(p.size()), qPrintable(QString::number(points(p, kCouleurPoisson))));
+    normale = l.pic()->courbe(QStringLiteral("Loi normale"));
+    poisson = l.pic()->courbe(QStringLiteral("Loi de Poisson"));
+    QVERIFY2(2 * points(*normale) >= int(normale->attendus.size()), qPrintable(QString::number(points(*normale))));
+    QVERIFY2(2 * points(*poisson) >= int(poisson->attendus.size()), qPrintable(QString::number(points(*poisson))));
 
-    // F3: the panel, with N, sigma against the square root of the mean, and
-    // the chi-squared verdict.
-    QTest::keyClick(l.form->windowHandle(), Qt::Key_F3);
-    auto* panneau = l.form->findChild<TPanneauStatistiques*>(QStringLiteral("statistiques"));
-    QVERIFY(panneau && panneau->isVisible());
-    const QString t = panneau->texte();
-    for (const char* ligne : {"Nombre de comptages N : 300", "Racine de la moyenne √moyenne : ", "σ / √moyenne : ",
-                              "Incertitude relative : ", "Test du χ² contre une loi de Poisson : χ² = ",
-                              "Les comptages s'écartent d'une loi de Poisson"})
-        QVERIFY2(t.contains(QString::fromUtf8(ligne)), ligne);
-
-    // A new count makes them stale: the laws go until the next "Calcul".
+    // One more count by hand: the laws take it in, for 301 counts.
     QTest::mouseClick(l.bouton("comone"), Qt::LeftButton);
     l.finirComptage();
-    QVERIFY(l.pic()->loiPoisson().empty() && l.pic()->loiNormale().empty());
+    QCoreApplication::processEvents();
+    poisson = l.pic()->courbe(QStringLiteral("Loi de Poisson"));
+    QVERIFY(poisson);
+    QCOMPARE(l.form->compteur().mesures().size(), std::size_t{301});
+    QVERIFY(std::accumulate(poisson->attendus.begin(), poisson->attendus.end(), 0.0) > 290);
+    for (std::size_t k = 0; k < poisson->attendus.size(); ++k)
+        QVERIFY(std::abs(poisson->attendus[k] - loiDeLaLecon(k)) <= 1e-9 * 301);
+    // "CLS all": nothing left to draw.
+    QTest::mouseClick(l.bouton("comcls"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QVERIFY(l.pic()->courbes().empty());
     QVERIFY(l.erreurs.isEmpty());
+}
+
+void TestLois::panelFollowsTheHistogram()
+{
+    Lecon l;
+    l.form->show();
+    QVERIFY(QTest::qWaitForWindowActive(l.form.get()));
+    QTest::keyClick(l.form->windowHandle(), Qt::Key_F3);
+    TPanneauStatistiques* p = panneau(l);
+    QVERIFY(p && p->isVisible());
+    QVERIFY2(p->texte().startsWith(QStringLiteral("Aucun comptage")), qPrintable(p->texte()));
+    l.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(l.form.get()));
+    for (int k = 1; k <= 3; ++k) {
+        QTest::mouseClick(l.bouton("comone"), Qt::LeftButton);
+        l.finirComptage();
+        QCoreApplication::processEvents();
+        QCOMPARE(figure(p->texte(), QStringLiteral("Nombre de comptages N")), double(k));
+    }
+    // Its mean is the counts' own, with no "Calcul" pressed.
+    double somme = 0;
+    for (const TCompteur::Mesure& m : l.form->compteur().mesures())
+        somme += m.desintegrations;
+    QCOMPARE(figure(p->texte(), QStringLiteral("Moyenne")), std::round(somme / 3 * 100) / 100);
+    QVERIFY(!l.marqueur("moyshape")->isVisible()); // the specified markers wait for "Calcul"
+    QTest::mouseClick(l.bouton("comcls"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QVERIFY2(p->texte().startsWith(QStringLiteral("Aucun comptage")), qPrintable(p->texte()));
+    // Closed, then shown again after counts: up to date at once.
+    p->close();
+    rapides(l, 20);
+    QTest::keyClick(l.form->windowHandle(), Qt::Key_F3);
+    QCOMPARE(figure(panneau(l)->texte(), QStringLiteral("Nombre de comptages N")), 20.0);
+    QVERIFY(l.erreurs.isEmpty());
+}
+
+// At (10 ms, 10 s) the exponential source counts about 996 a time, about
+// half of the counts past 1000: the panel, "Calcul" and the laws must be
+// those of the true counts, as saved.
+void TestLois::figuresPastAThousandAreThoseOfTheCsv()
+{
+    QTemporaryDir dir;
+    Lecon l;
+    l.form->show();
+    QVERIFY(QTest::qWaitForWindowActive(l.form.get()));
+    l.get<QAction>("actionSourceExp")->trigger();
+    l.barre("durcompt")->setValue(10);
+    l.barre("scrollactiv")->setValue(10);
+    rapides(l, 200);
+    l.fichier = dir.filePath(QStringLiteral("comptages.csv"));
+    l.get<QAction>("actionEnregistrer")->trigger();
+    const std::vector<int> n = csv(l.fichier);
+    QCOMPARE(n.size(), std::size_t{200});
+    const double moyenne = std::accumulate(n.begin(), n.end(), 0.0) / 200;
+    double carres = 0;
+    for (int c : n)
+        carres += (c - moyenne) * (c - moyenne);
+    const double sigma = std::sqrt(carres / 200);
+    const int max = *std::max_element(n.begin(), n.end());
+    QVERIFY2(max > 1000 && std::count_if(n.begin(), n.end(), [](int c) { return c >= 1000; }) > 40,
+             "the settings should give counts past 1000");
+
+    QTest::keyClick(l.form->windowHandle(), Qt::Key_F3);
+    const QString t = panneau(l)->texte();
+    QCOMPARE(figure(t, QStringLiteral("Moyenne")), std::round(moyenne * 100) / 100);
+    QCOMPARE(figure(t, QStringLiteral("Écart type σ")), std::round(sigma * 100) / 100);
+    QVERIFY2(t.contains(QStringLiteral("maximum : %1").arg(TNombres().entier(max))), qPrintable(t));
+    // "Calcul" works on the same counts: its activity is their mean over 10 s.
+    l.form->activateWindow();
+    QTest::mouseClick(l.bouton("comcalc"), Qt::LeftButton);
+    QCOMPARE(l.texte("Label4"), QStringLiteral("%1 Bq").arg(QString::number(moyenne / 10, 'f', 1).replace('.', ',')));
+    QVERIFY(l.erreurs.isEmpty());
+}
+
+void TestLois::numbersAreWrittenTheFrenchWay_data()
+{
+    QTest::addColumn<QString>("ecrit");
+    QTest::addColumn<QString>("attendu");
+    const TNombres x(QStringLiteral(","));
+    const QString fine(kEspaceFine);
+    QTest::newRow("three digits") << x.entier(999) << QStringLiteral("999");
+    QTest::newRow("thousands") << x.entier(101000) << QStringLiteral("101") + fine + QStringLiteral("000");
+    QTest::newRow("a million") << x.entier(1000000) << QStringLiteral("1") + fine + "000" + fine + "000";
+    QTest::newRow("decimal") << x.decimal(1144.256, 2) << QStringLiteral("1") + fine + QStringLiteral("144,26");
+    QTest::newRow("no minus zero") << x.decimal(-0.001, 2) << QStringLiteral("0,00");
+    QTest::newRow("negative") << x.decimal(-2.5, 1) << QStringLiteral("−2,5");
+    QTest::newRow("percent") << x.pourcent(0.68269) << QStringLiteral("68,3\u00A0%");
+    QTest::newRow("point") << TNombres(QStringLiteral(".")).decimal(9.456, 2) << QStringLiteral("9.46");
+}
+
+void TestLois::numbersAreWrittenTheFrenchWay()
+{
+    QFETCH(QString, ecrit);
+    QFETCH(QString, attendu);
+    QCOMPARE(ecrit, attendu);
+}
+
+void TestLois::panelTexts()
+{
+    const TNombres x(QStringLiteral(","));
+    // A Poisson-like histogram and a far too narrow one (its p under 0.001).
+    Histogramme h(kCellules, 0);
+    for (auto [k, c] : {std::pair{5, 3}, {7, 10}, {8, 12}, {9, 15}, {10, 14}, {11, 12}, {12, 9}, {13, 6}, {14, 3}, {16, 1}})
+        h[std::size_t(k)] = c;
+    const QString t = texteStatistiques(figuresComptages(h), x);
+    for (const QString& attendu :
+         {QStringLiteral("Nombre de comptages N : 85"),
+          QStringLiteral("Écart type σ (divisé par N, celui de « Calcul », ECARTYPEP d'un tableur) : 2,20"),
+          QStringLiteral("Écart type expérimental s (divisé par N − 1, ECARTYPE d'un tableur) : 2,21"),
+          QStringLiteral("Incertitude-type sur la moyenne u = s / √N : 0,240"),
+          QStringLiteral("Comptages entre les repères verts (moyenne ± σ : de 8 à 11) : 62,4\u00A0% (loi normale "
+                         "63,3\u00A0%, loi de Poisson 48,1\u00A0%)"),
+          QStringLiteral("Test du χ² contre une loi de Poisson : χ² = 15,89 ; 8 degrés de liberté ; 10 classes ; p = 0,044"),
+          QStringLiteral("Les comptages s'écartent d'une loi de Poisson (seuil de 5 %).")})
+        QVERIFY2(t.split(QLatin1Char('\n')).contains(attendu), qPrintable(attendu + QStringLiteral("\n--- in ---\n") + t));
+    Histogramme etroit(kCellules, 0);
+    for (auto [k, c] : {std::pair{8, 20}, {9, 60}, {10, 70}, {11, 40}, {12, 10}})
+        etroit[std::size_t(k)] = c;
+    QVERIFY(texteStatistiques(figuresComptages(etroit), x).contains(QStringLiteral("; p < 0,001")));
+    Histogramme un(kCellules, 0);
+    un[7] = 1;
+    const QString seul = texteStatistiques(figuresComptages(un), x);
+    QVERIFY(seul.contains(QStringLiteral("u = s / √N : — (un seul comptage)")));
+    QVERIFY(seul.contains(QStringLiteral("pas assez de comptages pour conclure")));
 }
 
 QTEST_MAIN(TestLois)

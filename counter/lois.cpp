@@ -10,6 +10,15 @@
 
 namespace bm = boost::math;
 
+namespace {
+
+std::int64_t total(const Histogramme& histo)
+{
+    return std::accumulate(histo.begin(), histo.end(), std::int64_t{0});
+}
+
+} // namespace
+
 std::vector<double> attendusPoisson(double moyenne, std::int64_t n, int kmax)
 {
     std::vector<double> e;
@@ -40,25 +49,17 @@ std::vector<double> attendusNormale(double moyenne, double sigma, std::int64_t n
 TestKhi2 khi2Poisson(const Histogramme& histo, double moyenne)
 {
     TestKhi2 t;
-    const std::int64_t n = std::accumulate(histo.begin(), histo.end(), std::int64_t{0});
-    if (n == 0 || moyenne <= 0)
+    const std::int64_t n = total(histo);
+    if (n == 0 || moyenne <= 0 || histo.empty())
         return t;
     const bm::poisson_distribution<double> loi(moyenne);
-    // Classes k = 0 .. last, the last one holding k >= last: observed and
-    // expected numbers.
-    const int last = kCellules - 1;
-    std::vector<double> obs, att;
-    for (int k = 0; k <= last; ++k) {
-        obs.push_back(histo[static_cast<std::size_t>(k)]);
-        att.push_back(static_cast<double>(n) * (k < last ? bm::pdf(loi, k) : bm::cdf(bm::complement(loi, k - 1))));
-    }
-    // Pool from the left until each class expects 5 or more, then fold a
-    // short last class into the one before.
+    // Classes k = 0 .. last, the last one holding k >= last.
+    const int last = static_cast<int>(histo.size()) - 1;
     std::vector<double> o, e;
     double so = 0, se = 0;
-    for (std::size_t k = 0; k < obs.size(); ++k) {
-        so += obs[k];
-        se += att[k];
+    for (int k = 0; k <= last; ++k) {
+        so += histo[static_cast<std::size_t>(k)];
+        se += static_cast<double>(n) * (k < last ? bm::pdf(loi, k) : bm::cdf(bm::complement(loi, k - 1)));
         if (se >= 5) {
             o.push_back(so);
             e.push_back(se);
@@ -85,30 +86,29 @@ TestKhi2 khi2Poisson(const Histogramme& histo, double moyenne)
     return t;
 }
 
-double partObservee(const Histogramme& histo, double centre, double demiLargeur)
+PartClasses partClasses(const Histogramme& histo, double centre, double sigma, double demiLargeur)
 {
-    std::int64_t dans = 0, n = 0;
-    for (int k = 0; k < kCellules; ++k) {
-        n += histo[static_cast<std::size_t>(k)];
-        if (std::fabs(k - centre) <= demiLargeur)
-            dans += histo[static_cast<std::size_t>(k)];
+    PartClasses r;
+    r.bas = std::max(0, static_cast<int>(std::ceil(centre - demiLargeur)));
+    r.haut = static_cast<int>(std::floor(centre + demiLargeur));
+    if (r.haut < r.bas)
+        return r;
+    const std::int64_t n = total(histo);
+    std::int64_t dans = 0;
+    for (int k = r.bas; k <= r.haut && static_cast<std::size_t>(k) < histo.size(); ++k)
+        dans += histo[static_cast<std::size_t>(k)];
+    r.observee = n ? static_cast<double>(dans) / static_cast<double>(n) : 0;
+    if (sigma > 0) {
+        const bm::normal_distribution<double> normale(centre, sigma);
+        r.normale = bm::cdf(normale, r.haut + 0.5) - bm::cdf(normale, r.bas - 0.5);
+    } else {
+        r.normale = 1; // all of a law of no spread lies at its centre, within the classes
     }
-    return n ? static_cast<double>(dans) / static_cast<double>(n) : 0;
-}
-
-double partPoisson(double moyenne, double centre, double demiLargeur)
-{
-    if (moyenne <= 0)
-        return std::fabs(centre) <= demiLargeur ? 1 : 0;
-    const bm::poisson_distribution<double> loi(moyenne);
-    const int bas = std::max(0, static_cast<int>(std::ceil(centre - demiLargeur)));
-    const int haut = static_cast<int>(std::floor(centre + demiLargeur));
-    if (haut < bas)
-        return 0;
-    return bm::cdf(loi, haut) - (bas > 0 ? bm::cdf(loi, bas - 1) : 0.0);
-}
-
-double partNormale(double z)
-{
-    return std::erf(z / std::sqrt(2.0));
+    if (centre > 0) {
+        const bm::poisson_distribution<double> poisson(centre);
+        r.poisson = bm::cdf(poisson, r.haut) - (r.bas > 0 ? bm::cdf(poisson, r.bas - 1) : 0.0);
+    } else {
+        r.poisson = r.bas == 0 ? 1 : 0;
+    }
+    return r;
 }

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "compteur.h"
+#include "statistiques.h"
+
+#include <QObject>
+
+#include <optional>
+
+// The one owner of the counts the window shows: it starts and ends counts
+// on the window's TCompteur, clears them and runs "Calcul", and says so.
+// It holds the statistics of the last "Calcul" and is the one place where
+// they become stale (a count recorded, everything forgotten). The status
+// bar, the laws, the statistics panel, export and the chart's summary
+// listen to it; none keeps its own idea of whether the figures are current.
+class TComptages : public QObject {
+    Q_OBJECT
+public:
+    explicit TComptages(TCompteur& compteur, QObject* parent = nullptr);
+
+    const TCompteur& compteur() const noexcept { return m_compteur; }
+    const Histogramme& histo() const noexcept { return m_compteur.histo(); }
+    std::size_t nombre() const noexcept { return m_compteur.mesures().size(); }
+
+    // TCompteur's own operations, announced.
+    int comptage(int dureeS, int coeff);
+    TCompteur::Resultat fincomptage();
+    void effacetout();
+    // "Calcul": the statistics of the histogram for the duration set.
+    // Throws FloatingPointError (nothing changes) when it is empty.
+    TStatistiques calculs();
+
+    // The last "Calcul", while no count has been recorded or forgotten since.
+    const std::optional<TStatistiques>& dernierCalcul() const noexcept { return m_calcul; }
+
+signals:
+    void compteDebute();
+    void compteEnregistre(int n, int frequence);
+    void efface();
+    // After compteEnregistre() and efface(): the histogram is not what it was.
+    void histogrammeChange();
+    void calcule(const TStatistiques& s);
+
+private:
+    void change();
+
+    TCompteur& m_compteur;
+    std::optional<TStatistiques> m_calcul;
+};

@@ -1,0 +1,45 @@
+#include "courbes.h"
+
+#include "chart.h"
+#include "comptages.h"
+#include "figures.h"
+#include "lois.h"
+
+#include <QAction>
+#include <QTimer>
+
+#include <algorithm>
+
+TCourbes::TCourbes(const TComptages& comptages, TChart& chart, QAction* normale, QAction* poisson, QObject* parent)
+    : QObject(parent), m_comptages(comptages), m_chart(chart), m_normale(normale), m_poisson(poisson),
+      m_attente(new QTimer(this))
+{
+    m_attente->setSingleShot(true);
+    m_attente->setInterval(0);
+    connect(m_attente, &QTimer::timeout, this, &TCourbes::miseAJour);
+    const auto prevoit = [this] {
+        if ((m_normale->isChecked() || m_poisson->isChecked()) && !m_attente->isActive())
+            m_attente->start();
+    };
+    connect(&comptages, &TComptages::histogrammeChange, this, prevoit);
+    for (QAction* a : {normale, poisson})
+        connect(a, &QAction::toggled, this, &TCourbes::miseAJour);
+}
+
+void TCourbes::miseAJour()
+{
+    m_attente->stop();
+    std::vector<TChart::Courbe> courbes;
+    const bool normale = m_normale->isChecked(), poisson = m_poisson->isChecked();
+    if (normale || poisson) {
+        const TFigures f = figuresComptages(m_comptages.histo());
+        // Over the bars and a little past them, where the laws still expect counts.
+        const int kmax = f.maximum + 1;
+        if (f.n > 0 && normale)
+            courbes.push_back({QStringLiteral("Loi normale"), kCouleurNormale,
+                               attendusNormale(f.moyenne, f.sigma, f.n, kmax)});
+        if (f.n > 0 && poisson)
+            courbes.push_back({QStringLiteral("Loi de Poisson"), kCouleurPoisson, attendusPoisson(f.moyenne, f.n, kmax)});
+    }
+    m_chart.setCourbes(std::move(courbes));
+}

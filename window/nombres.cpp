@@ -1,0 +1,55 @@
+#include "nombres.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+namespace {
+
+// Groups the digits of `chiffres` (ASCII, no sign) in threes from the right.
+QString groupe(const QString& chiffres)
+{
+    if (chiffres.size() <= 3)
+        return chiffres;
+    QString g;
+    const qsizetype tete = chiffres.size() % 3;
+    for (qsizetype i = 0; i < chiffres.size(); ++i) {
+        if (i > 0 && (i - tete) % 3 == 0)
+            g += QChar(kEspaceFine);
+        g += chiffres[i];
+    }
+    return g;
+}
+
+} // namespace
+
+TNombres::TNombres(QString separateur)
+    : m_separateur(separateur.isEmpty() ? QLocale().decimalPoint() : std::move(separateur))
+{
+}
+
+QString TNombres::entier(qint64 v) const
+{
+    const QString chiffres = QString::number(v < 0 ? -v : v);
+    return (v < 0 ? QStringLiteral("−") : QString()) + groupe(chiffres);
+}
+
+QString TNombres::decimal(double v, int decimales) const
+{
+    if (!std::isfinite(v))
+        return QStringLiteral("—");
+    QString t = QString::number(std::fabs(v), 'f', decimales);
+    const qsizetype point = t.indexOf(QLatin1Char('.'));
+    const QString entiers = point < 0 ? t : t.left(point);
+    QString r = groupe(entiers);
+    if (point >= 0)
+        r += m_separateur + t.mid(point + 1);
+    // No "-0,00": a negative value that rounds to zero is zero.
+    const bool zero = t.count(QLatin1Char('0')) + (point >= 0 ? 1 : 0) == t.size();
+    return (v < 0 && !zero ? QStringLiteral("−") : QString()) + r;
+}
+
+QString TNombres::pourcent(double part, int decimales) const
+{
+    return decimal(100 * part, decimales) + QStringLiteral("\u00A0%");
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+// One way to write a figure everywhere in the window but the specified
+// labels: ASCII digits whatever the locale, the decimal separator of the
+// activity text (the user's locale's unless one is given), and thousands
+// grouped by a narrow no-break space, as French typography writes them
+// ("101 000 comptages").
+class TNombres {
+public:
+    // Empty: the user's locale's decimal separator.
+    explicit TNombres(QString separateur = {});
+
+    QString separateur() const { return m_separateur; }
+    QString entier(qint64 v) const;
+    QString decimal(double v, int decimales) const;
+    // A share of 1 as a percentage, with a no-break space before the sign.
+    QString pourcent(double part, int decimales = 1) const;
+
+private:
+    QString m_separateur;
+};
+
+inline constexpr char16_t kEspaceFine = u'\u202F';
