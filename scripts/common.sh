@@ -9,7 +9,7 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libpulse-dev fonts
 TEST_PACKAGES=(libgtest-dev xvfb xauth pulseaudio pulseaudio-utils poppler-utils
                desktop-file-utils appstream dpkg-dev file x11-utils locales-all
                openbox cups-daemon cups-client lintian man-db
-               at-spi2-core python3-pyatspi dbus-daemon)
+               at-spi2-core python3-pyatspi dbus-daemon python3-numpy python3-scipy)
 
 # Installs whichever of the given packages are missing, showing apt's
 # progress. As root it runs apt-get; otherwise it prints the command to run

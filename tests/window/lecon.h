@@ -53,8 +53,9 @@ struct Lecon {
     QStringList erreurs;
     std::unique_ptr<TForm1> form;
 
+    // `graines`: the seeds as the program takes them (the clock) instead of the fixed run.
     explicit Lecon(std::function<bool(QPrinter&)> printdial = {}, QString separateur = QStringLiteral(","),
-                   bool etatSurLHorloge = false)
+                   bool etatSurLHorloge = false, SeedClock graines = {})
     {
         Environnement env;
         auto t1 = std::make_unique<ManualTimer>(clock);
@@ -73,7 +74,7 @@ struct Lecon {
         env.timer1 = std::move(t1);
         env.timer2 = std::move(t2);
         env.son = std::move(s);
-        env.seed = [this] { return seed++ * 2654435761u; };
+        env.seed = graines ? std::move(graines) : SeedClock([this] { return seed++ * 2654435761u; });
         env.separateur = std::move(separateur);
         env.erreur = [this](const QString& message) { erreurs << message; };
         env.printdial = std::move(printdial);

@@ -1,8 +1,13 @@
 // Fast counts from the menu: the window's own counter on virtual time, the
 // counts exactly those exact ticks give for the same seeds, the window
 // responsive and Escape keeping what is done; the interval source.
+#include "environnementreel.h"
+#include "graine.h"
 #include "lecon.h"
 #include "virtuel.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
 
 #include <QAction>
 #include <QLabel>
@@ -18,6 +23,7 @@ private slots:
     void countsAreThoseOfExactTicks();
     void escapeKeepsTheCountsMadeAndTheWindowAnswers();
     void sourceMenuSetsTheNextCounts();
+    void countsSeededFromTheClockAreIndependent();
 };
 
 namespace {
@@ -136,6 +142,37 @@ void TestRapides::sourceMenuSetsTheNextCounts()
         comptagesVirtuels(11, {2, 200, TCompteur::Source::Exponentielle, false}, grainesDeLaLecon());
     for (std::size_t k = 0; k < 11; ++k)
         QCOMPARE(m[k].desintegrations, attendu[k].desintegrations);
+}
+
+// Fast counts seeded as the program seeds them, from the clock: 100 000 at
+// each setting, saved, and judged by tests/app/independance.py.
+void TestRapides::countsSeededFromTheClockAreIndependent()
+{
+    QTemporaryDir dir;
+    QStringList fichiers;
+    for (auto [duree, coeff, exp] : {std::tuple{1, 1000, true}, {1, 1000, false}, {2, 200, true}, {2, 200, false}}) {
+        Lecon l({}, QStringLiteral(","), false, grainesComptages(horlogeHauteResolution));
+        l.form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(l.form.get()));
+        l.get<QAction>(exp ? "actionSourceExp" : "actionSourceGauss")->trigger();
+        l.barre("durcompt")->setValue(duree);
+        l.barre("scrollactiv")->setValue(coeff);
+        l.nombreRapides = kComptagesMax;
+        l.get<QAction>("actionRapidesAutre")->trigger();
+        QVERIFY(attendFin(l, 240000));
+        QCOMPARE(l.compteur().mesures().size(), std::size_t(kComptagesMax));
+        l.fichier = dir.filePath(QStringLiteral("%1ms-%2s-%3.csv").arg(coeff).arg(duree).arg(exp ? "exp" : "gauss"));
+        l.get<QAction>("actionEnregistrer")->trigger();
+        fichiers << l.fichier;
+    }
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral("/usr/bin/python3"),
+            QStringList{QStringLiteral(RADIO_SOURCE_DIR "/tests/app/independance.py"), QStringLiteral("horloge")} + fichiers);
+    QVERIFY(p.waitForFinished(120000));
+    const QByteArray sortie = p.readAll();
+    qInfo("%s", sortie.constData());
+    QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0, sortie.constData());
 }
 
 QTEST_MAIN(TestRapides)
