@@ -84,8 +84,7 @@ int enfant(int argc, char** argv, bool precise, int seconds)
     form.findChild<QPushButton*>(QStringLiteral("comone"))->click();
     attends(1000);
     const auto avant = form.compteur().nbdesint() + 0LL;
-    const std::int64_t attente0 = horloge ? horloge->attenteActiveNs() : 0;
-    const std::uint64_t secondes0 = horloge ? horloge->secondesArmees() : 0, ticks0 = horloge ? horloge->ticks() : 0;
+    const std::uint64_t calages0 = horloge ? horloge->calages() : 0, ticks0 = horloge ? horloge->ticks() : 0;
     const auto mesures = form.compteur().nbmesures();
     QElapsedTimer wall;
     wall.start();
@@ -97,9 +96,8 @@ int enfant(int argc, char** argv, bool precise, int seconds)
     std::printf("%.4f %ld %.4f %.1f\n", idle * 100, reveils, occupe * 100, rate);
     if (horloge && horloge->ticks() > ticks0) {
         const auto n = static_cast<double>(horloge->ticks() - ticks0);
-        std::fprintf(stderr, "busy wait %.1f us per tick, second armings %.3f per tick\n",
-                     static_cast<double>(horloge->attenteActiveNs() - attente0) / 1e3 / n,
-                     static_cast<double>(horloge->secondesArmees() - secondes0) / n);
+        std::fprintf(stderr, "%.0f ticks, %llu stalls\n", n,
+                     static_cast<unsigned long long>(horloge->calages() - calages0));
     }
     return 0;
 }
@@ -155,9 +153,11 @@ int main(int argc, char** argv)
                 return 1;
             }
             const QByteArray cout = p[k].readAllStandardError();
-            const int at = cout.indexOf("busy wait");
-            if (at >= 0)
-                std::printf("%-8s %5d | %s", s.name, r + 1, cout.mid(at, cout.indexOf('\n', at) + 1 - at).constData());
+            const int fin = cout.indexOf(" stalls");
+            if (fin >= 0) {
+                const int debut = cout.lastIndexOf('\n', fin) + 1;
+                std::printf("%-8s %5d | %s", s.name, r + 1, cout.mid(debut, cout.indexOf('\n', fin) + 1 - debut).constData());
+            }
             s.idle.push_back(idle);
             s.busy.push_back(busy[k]);
             s.rate.push_back(rate);

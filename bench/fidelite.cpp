@@ -116,8 +116,7 @@ struct Resultats {
     std::uint64_t muets = 0;
     double cpu = 0;             // share of one core
     double cpuParTick = 0;      // processor time per event tick, us
-    double attenteParTick = -1; // the event timer's busy wait per tick, us (kernel timers)
-    double secondesParTick = 0; // and its second armings per tick
+    std::uint64_t calages = 0; // the event timer's stalls (kernel timers)
 };
 
 enum class Timers { Kernel, QtPrecise, QtCoarse };
@@ -188,8 +187,7 @@ Resultats run(const Scenario& s, Son* clic, Timers kind, std::uint32_t firstSeed
     r.cpu = (cpuMs() - cpu0) / (maintenantMs() - wall0);
     r.cpuParTick = r.late.empty() ? 0 : 1000 * (cpuMs() - cpu0) / static_cast<double>(r.late.size());
     if (const auto* k = dynamic_cast<const QtTimer*>(eventTimer.get()); k && k->ticks() > 0) {
-        r.attenteParTick = static_cast<double>(k->attenteActiveNs()) / 1e3 / static_cast<double>(k->ticks());
-        r.secondesParTick = static_cast<double>(k->secondesArmees()) / static_cast<double>(k->ticks());
+        r.calages = k->calages();
     }
     return r;
 }
@@ -297,13 +295,14 @@ void faults(Bilan& bilan)
 }
 
 // How late a bare timerfd wakes a thread that sleeps in poll(), as the
-// event loop does: no lead, no busy wait.
-void reveils()
+// event loop does. Returns the p99 after 10 ms, the machine's own share of
+// the event ticks' lateness.
+double reveils()
 {
     const int fd = timerfd_create(CLOCK_MONOTONIC, TFD_CLOEXEC);
     if (fd < 0) {
         std::printf("reveil: no kernel timer\n");
-        return;
+        return 0;
     }
     const auto dort = [fd](std::int64_t ns) {
         const std::int64_t due = monotonicNowNs() + ns;
@@ -333,6 +332,7 @@ void reveils()
     ligne("after 1 ms, just after a wake-up", apres);
     ligne("after 200 ms (50)", deuxCents);
     std::printf("\n");
+    return quantile(dix, 0.99);
 }
 
 } // namespace
@@ -366,6 +366,7 @@ int main(int argc, char** argv)
 
     const Scenario scenarios[] = {{10, 10, 9}, {200, 2, 30}, {1000, 10, 6}};
     Bilan bilan;
+    double reveilP99 = 0; // ms, when the reveil mode ran first
     Resultats cpuKernel, cpuQtPrecise; // at 10 ms
     cpuKernel.cpu = cpuQtPrecise.cpu = -1;
     std::printf("%-8s %5s %3s %3s | %-22s | %-38s | %-15s | %-15s | %-37s | %s\n", "mode", "coeff", "s", "n",
@@ -377,7 +378,7 @@ int main(int argc, char** argv)
             continue;
         }
         if (mode == "reveil") {
-            reveils();
+            reveilP99 = reveils();
             continue;
         }
         const bool avecSon = mode == "son" || mode == "son-mute";
@@ -428,25 +429,26 @@ int main(int argc, char** argv)
             else
                 std::printf("%-37s | ", "");
             std::printf("%5.2f %% %6.1f us\n", 100 * r.cpu, r.cpuParTick);
-            if (r.attenteParTick >= 0)
-                std::printf("%-8s   busy wait %.1f us per tick, second armings %.3f per tick\n", "",
-                            r.attenteParTick, r.secondesParTick);
+            if (type == Timers::Kernel)
+                std::printf("%-8s   %llu stalls of the event timer (ticks over 5 ms late, not caught up)\n", "",
+                            static_cast<unsigned long long>(r.calages));
             std::fflush(stdout);
 
             if (type == Timers::Kernel) { // Qt's timers are only for comparison
                 bilan.check(over == 0, "no count above its ideal");
                 bilan.check(early(r.late) == 0 && early(r.period) == 0, "no early tick");
                 if (!avecSon)
-                    bilan.check(quantile(r.late, 0.99) <= 0.25, "event-tick lateness p99 <= 0.25 ms");
+                    bilan.check(quantile(r.late, 0.99) <= std::max(0.25, reveilP99),
+                                "event-tick lateness p99 <= 0.25 ms, or no worse than the machine's own wake-ups");
+                if (s.coeff == 10)
+                    bilan.check(quantile(r.ratio, 0.5) >= 0.9995 && minimum(r.ratio) >= 0.999,
+                                "achieved/ideal at 10 ms: median >= 0.9995, worst >= 0.999");
             }
-            if (s.coeff == 10 && mode == "kernel") {
-                bilan.check(quantile(r.ratio, 0.5) >= 0.998, "achieved/ideal >= 0.998 without the click");
+            if (s.coeff == 10 && mode == "kernel")
                 cpuKernel = r;
-            }
             if (s.coeff == 10 && mode == "precise")
                 cpuQtPrecise = r;
             if (mode == "son") {
-                bilan.check(quantile(r.ratio, 0.5) >= 0.99, "achieved/ideal >= 0.99 with the click");
                 bilan.check(quantile(r.clic, 0.5) <= 10.5 && quantile(r.clic, 0.99) <= 12,
                             "click median <= 10.5 ms, p99 <= 12 ms");
                 bilan.check(son->muets() == muets, "every click played");
@@ -457,7 +459,7 @@ int main(int argc, char** argv)
     }
     // Not a goal here: the goal is the whole window's (bench/charge), where
     // a tick costs mostly its drawing. Shown because it is the unfavourable
-    // side: busy waits and second armings buy the precision.
+    // side.
     if (cpuKernel.cpu >= 0 && cpuQtPrecise.cpu >= 0)
         std::printf("bare counter at 10 ms, processor time kernel / Qt precise: %.2f per second, %.2f per tick\n",
                     cpuKernel.cpu / cpuQtPrecise.cpu, cpuKernel.cpuParTick / cpuQtPrecise.cpuParTick);

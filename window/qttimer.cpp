@@ -8,24 +8,22 @@
 #include <sys/timerfd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
-#include <ctime>
 
 namespace {
 
-constexpr std::int64_t kSommeilMin = 20000; // ns: a shorter second arming would wake no earlier
-// A long sleep now and then wakes a millisecond or more late, where a
-// short one taken just after a wake-up seldom does. Waits this long or
-// longer first wake kLoin ahead, at the cost of one more wake-up.
-constexpr std::int64_t kLongue = 50000000; // ns
-constexpr std::int64_t kLoin = 2000000;    // ns
+// Inside a tick of any of these timers: the instant its time counts from
+// (its due time, or its wake-up after a stall) and when its handler began.
+struct Instant {
+    std::int64_t origine = -1; // -1: no tick running
+    std::int64_t debutHandler = 0;
+};
+Instant s_tick; // one thread: the event loop's
 
 } // namespace
 
-// The short lead stays below half of kLoin, so that a long wait's first
-// wake-up always leaves room for the second arming and the short lead keeps
-// learning: above that it would never be armed again.
-QtTimer::QtTimer(QObject* parent) : QObject(parent), m_leadCourt(Avance::kDepart / 2, kLoin / 2)
+QtTimer::QtTimer(QObject* parent) : QObject(parent)
 {
     m_fd = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
     if (m_fd >= 0) {
@@ -49,23 +47,21 @@ void QtTimer::restart(std::uint32_t ms)
     if (m_fd < 0)
         throw TimerError();
     m_period = std::int64_t{ms} * 1000000;
-    m_due = monotonicNowNs() + m_period;
+    const std::int64_t maintenant = monotonicNowNs();
+    // From inside a tick: from its due time plus what its handler has run
+    // so far; otherwise from now.
+    const std::int64_t depuis = s_tick.origine >= 0 ? s_tick.origine + (maintenant - s_tick.debutHandler) : maintenant;
+    m_due = depuis + m_period;
     ++m_armements;
     // Arming also clears any expiration not yet read.
-    if (!armeProchain())
+    if (!arme())
         throw TimerError();
 }
 
-bool QtTimer::armeProchain() noexcept
-{
-    m_etape = m_period >= kLongue ? Etape::Loin : Etape::Premiere;
-    return arme(m_due - (m_etape == Etape::Loin ? kLoin : m_lead.ns()));
-}
-
-bool QtTimer::arme(std::int64_t ns) noexcept
+bool QtTimer::arme() noexcept
 {
     itimerspec armement{};
-    armement.it_value = toTimespec(std::max<std::int64_t>(1, ns)); // 0 would disarm
+    armement.it_value = toTimespec(std::max<std::int64_t>(1, m_due)); // 0 would disarm
     return timerfd_settime(m_fd, TFD_TIMER_ABSTIME, &armement, nullptr) == 0;
 }
 
@@ -90,36 +86,30 @@ void QtTimer::expiration()
     std::uint64_t expirations = 0;
     if (::read(m_fd, &expirations, sizeof expirations) != sizeof expirations)
         return; // disarmed or re-armed since it woke the loop
-    std::int64_t t = monotonicNowNs();
-    // A long sleep wakes later than a short one taken just after a wake-up,
-    // so each learns its own lead.
-    if (m_etape == Etape::Premiere)
-        m_lead.apprend(t < m_due);
-    else if (m_etape == Etape::Seconde)
-        m_leadCourt.apprend(t < m_due);
-    const std::int64_t plusPres = m_due - m_leadCourt.ns(); // the second arming
-    if (m_etape != Etape::Seconde && plusPres - t > kSommeilMin && arme(plusPres)) {
-        m_etape = Etape::Seconde;
-        ++m_secondes;
-        return;
-    }
-    // What is left is shorter than a wake-up: cheaper waited out here.
-    const std::int64_t debut = t;
-    while (t < m_due)
-        t = monotonicNowNs();
-    m_attenteActive += t - debut;
+    const std::int64_t t = monotonicNowNs();
+    // The kernel never wakes before an absolute due time on the same clock.
+    const bool calage = t - m_due > kCalageNs;
+    const std::int64_t origine = calage ? t : m_due;
     ++m_ticks;
-    // The next due time on the same grid, past any the loop has missed:
-    // a late tick is not caught up.
+    m_calages += calage;
+    // An unchanged interval keeps its grid: the next due time past this
+    // tick, none caught up.
     m_due += m_period;
     if (m_due <= t)
         m_due += m_period * ((t - m_due) / m_period + 1);
     const std::uint64_t armements = m_armements;
     const QPointer<QtTimer> vivant(this);
+    // Saved and put back: a handler may run a nested loop (the error box)
+    // in which other ticks come.
+    const Instant avant = s_tick;
+    s_tick = {origine, t};
     fire();
+    s_tick = avant;
+    if (!vivant)
+        return;
     // Unless the handler set a new interval or stopped the timer, the next
     // tick keeps the grid; a handler that blocked past the due time finds it
     // at once. A descriptor that armed once does not refuse a valid time.
-    if (vivant && m_armements == armements)
-        armeProchain();
+    if (m_armements == armements)
+        arme();
 }

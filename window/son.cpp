@@ -31,19 +31,11 @@ std::vector<std::int16_t> echantillonsBip(int taux)
 
 namespace {
 
-// Sleeps until a little before `fin`, then waits out the rest busily: a
-// sleep alone wakes a tenth of a millisecond or more late, which would add
-// up over a count's clicks.
-void attendJusqua(std::int64_t fin, Avance& avance)
+// Sleeps until `fin` on the monotonic clock, whatever signals come.
+void attendJusqua(std::int64_t fin)
 {
-    const std::int64_t reveil = fin - avance.ns();
-    if (reveil > monotonicNowNs()) {
-        const timespec t = toTimespec(reveil);
-        while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) == EINTR) {
-        }
-        avance.apprend(monotonicNowNs() < fin);
-    }
-    while (monotonicNowNs() < fin) {
+    const timespec t = toTimespec(fin);
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) == EINTR) {
     }
 }
 
@@ -106,7 +98,7 @@ void SonPulse::bip()
         ++m_muets;
     else
         ++m_joues;
-    attendJusqua(fin, m_avance);
+    attendJusqua(fin);
 }
 
 bool SonPulse::pret() const

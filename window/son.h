@@ -94,7 +94,6 @@ private:
     bool m_panneSignalee = false;
     std::uint64_t m_joues = 0;
     std::uint64_t m_muets = 0;
-    Avance m_avance{Avance::kDepart}; // how early to wake before the click's end
 };
 
 std::unique_ptr<SonPulse> creeSonPulse();

@@ -19,7 +19,7 @@ private slots:
     void disableStops();
     void rearmFromItsOwnTick();
     void stopFromItsOwnTick();
-    void ticksAreNeverEarly();
+    void restartsCountFromTheDueTime();
     void lateTickKeepsThePhase();
 };
 
@@ -143,44 +143,61 @@ void TestQtTimer::stopFromItsOwnTick()
     QCOMPARE(ticks, 1);
 }
 
-void TestQtTimer::ticksAreNeverEarly()
+void TestQtTimer::restartsCountFromTheDueTime()
 {
-    // Intervals as the counter draws them, some repeated (the phase is
-    // kept), re-armed from the tick. A due time is taken just before the
-    // call that arms the timer, so it is never later than the timer's own.
+    // 300 ticks at intervals as the counter draws them (one in four the same
+    // as before: the grid is kept), each handler holding the loop a known
+    // time as the click does. The rule: a new interval set in the tick counts
+    // from the tick's due time plus the handler's time so far, not from the
+    // late wake-up; so each tick's due time follows from the previous ones,
+    // and the run ends where the rule says. Counting from the wake-ups
+    // instead would put it later by every wake-up's lateness (300 of them, a
+    // tenth of a millisecond or more each): beyond the tolerance.
     QtTimer timer;
     std::mt19937 draw(20261220);
     QElapsedTimer clock;
     clock.start();
-    qint64 due = 0, earliest = 0;
-    int ticks = 0, early = 0;
+    qint64 due = 0, earliest = 0, retard = 0, tolerance = 0;
+    int ticks = 0, early = 0, calages = 0;
     timer.setOnTick([&] {
         const qint64 t = clock.nsecsElapsed();
-        if (t < due) {
+        if (t < due - tolerance) {
             ++early;
             earliest = std::min(earliest, t - due);
         }
+        retard = t - due;
+        // A stall (the timer says so): time goes on from the wake-up. The
+        // timer read its clock a little before this handler did, so its own
+        // due time may be that much earlier than ours: a small tolerance for
+        // the next tick.
+        const bool calage = timer.calages() > std::uint64_t(calages);
+        calages += calage;
+        tolerance = calage ? 500000 : 0;
+        const qint64 origine = calage ? t : due;
         ++ticks;
+        if (ticks % 3 == 0)
+            QThread::usleep(1500);
         const std::uint32_t interval = timer.interval();
         const std::uint32_t next = ticks % 4 == 0 ? interval : 1 + draw() % 12;
-        const qint64 before = clock.nsecsElapsed();
+        const qint64 avant = clock.nsecsElapsed();
         timer.setInterval(next);
-        const qint64 period = qint64{interval} * 1000000;
         if (next != interval)
-            due = before + qint64{next} * 1000000;
-        else // the next due time on the grid: the timer's own is this one or,
-             // after a tick late enough to cover more, a later one. (Skipping
-             // here by the handler's clock would overshoot the timer's when
-             // the handler starts late.)
-            due += period;
+            due = origine + (avant - t) + qint64{next} * 1000000;
+        else
+            due += qint64{interval} * 1000000; // the grid
     });
     timer.setInterval(5);
     due = clock.nsecsElapsed() + 5000000;
     timer.setEnabled(true);
     while (ticks < 300 && clock.elapsed() < 20000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    timer.setEnabled(false);
     QVERIFY2(ticks >= 300, qPrintable(QString::number(ticks)));
     QVERIFY2(early == 0, qPrintable(QStringLiteral("%1 early ticks, earliest by %2 us").arg(early).arg(-earliest / 1000)));
+    // The last tick came at its due time by the rule, within a wake-up.
+    QVERIFY2(retard <= QtTimer::kCalageNs,
+             qPrintable(QStringLiteral("the last tick %1 ms after the rule's due time (%2 stalls)")
+                            .arg(double(retard) / 1e6).arg(calages)));
 }
 
 void TestQtTimer::lateTickKeepsThePhase()
