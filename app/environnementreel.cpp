@@ -8,12 +8,22 @@
 #include <QSettings>
 
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 
 std::uint32_t horlogeHauteResolution()
 {
     const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
     return static_cast<std::uint32_t>(ticks);
+}
+
+double zoomRetenu(const QVariant& v)
+{
+    // The file is anyone's to edit: anything but a finite number in range
+    // (nan, inf, text, a group of that name) is the default.
+    bool ok = false;
+    const double z = v.typeId() == QMetaType::QString || v.canConvert<double>() ? v.toDouble(&ok) : 0;
+    return ok && std::isfinite(z) && z >= 1 && z <= 3 ? z : 1;
 }
 
 Environnement environnementReel()
@@ -30,9 +40,8 @@ Environnement environnementReel()
     env.erreur = montreErreur;
     env.pageWeb = adresseWeb(adresseWebProgramme());
     // The zoom is the one setting kept from one run to the next.
-    env.zoom = QSettings(QStringLiteral("radioactivite"), QStringLiteral("radioactivite"))
-                   .value(QStringLiteral("zoom"), 1.0)
-                   .toDouble();
+    env.zoom = zoomRetenu(QSettings(QStringLiteral("radioactivite"), QStringLiteral("radioactivite"))
+                              .value(QStringLiteral("zoom")));
     env.retientZoom = [](double zoom) {
         QSettings(QStringLiteral("radioactivite"), QStringLiteral("radioactivite"))
             .setValue(QStringLiteral("zoom"), zoom);

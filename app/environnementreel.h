@@ -2,6 +2,8 @@
 
 #include "form1.h"
 
+#include <QVariant>
+
 // The program's own surroundings for the window: kernel timers on the event
 // loop, the seed from the high-resolution clock, the click through the sound
 // server, the system's print dialog, the error box, and the zoom kept in
@@ -11,3 +13,7 @@ Environnement environnementReel();
 // The program's seed clock: the low 32 bits of the high-resolution
 // monotonic clock, in nanoseconds.
 std::uint32_t horlogeHauteResolution();
+
+// The zoom kept in the settings file: a finite number from 1 to 3, anything
+// else (nan, inf, text, missing) giving 1.
+double zoomRetenu(const QVariant& v);

@@ -3,12 +3,14 @@
 #include "application.h"
 #include "environnementreel.h"
 #include "graine.h"
+#include "raison.h"
 #include "tableau.h"
 #include "virtuel.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -40,6 +42,24 @@ int echec(const QString& ligne)
 {
     std::fprintf(stderr, "%s\n", ligne.toLocal8Bit().constData());
     return 2;
+}
+
+// The exit status of an output that could not be written whole.
+constexpr int kEchecEcriture = 3;
+
+// Writes `texte` whole to standard output and flushes it: a full disk, a
+// closed output or a special file that refuses it is an error said on
+// standard error, not a success.
+int ecrit(const std::string& texte)
+{
+    errno = 0;
+    const bool ok = std::fwrite(texte.data(), 1, texte.size(), stdout) == texte.size() && std::fflush(stdout) == 0;
+    if (ok)
+        return 0;
+    const int e = errno;
+    std::fprintf(stderr, "radioactivite : la sortie standard n'a pas pu être écrite en entier : %s.\n",
+                 raisonSysteme(e).c_str());
+    return kEchecEcriture;
 }
 
 } // namespace
@@ -103,12 +123,10 @@ int lanceLigneDeCommande(int argc, char** argv)
         return echec(QStringLiteral("radioactivite : %1 ; voir radioactivite --help.").arg(raison));
     }
     if (p.isSet(aide)) {
-        std::fputs(p.helpText().toLocal8Bit().constData(), stdout);
-        return 0;
+        return ecrit(p.helpText().toLocal8Bit().toStdString());
     }
     if (p.isSet(version)) {
-        std::printf("radioactivite %s\n", RADIO_VERSION);
-        return 0;
+        return ecrit(std::string("radioactivite ") + RADIO_VERSION + "\n");
     }
     if (!p.positionalArguments().isEmpty())
         return echec(QStringLiteral("radioactivite : argument inattendu « %1 » ; voir radioactivite --help.")
@@ -134,6 +152,5 @@ int lanceLigneDeCommande(int argc, char** argv)
     const SeedClock seed = p.isSet(QStringLiteral("graine")) ? grainesFixes(static_cast<std::uint32_t>(*graine))
                                                              : grainesComptages(horlogeHauteResolution);
     const std::string csv = tableauComptages(comptagesVirtuels(static_cast<int>(*n), r, seed), ';');
-    std::fwrite(csv.data(), 1, csv.size(), stdout);
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    return ecrit(csv);
 }

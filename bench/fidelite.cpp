@@ -151,9 +151,17 @@ Resultats run(const Scenario& s, Son* clic, Timers kind, std::uint32_t firstSeed
     double periode = 0;
     double libre = 0; // when the previous handler returned: no tick can come before
 
+    // Each timer against its own rule for a new interval set in its tick:
+    // Qt's count from the call, the program's from the tick's due time plus
+    // the handler's time (from its wake-up after a stall, as it says).
+    const auto* kernel = dynamic_cast<const QtTimer*>(eventTimer.get());
+    std::uint64_t calages = 0;
     t1.setOnTick([&] {
         const double tick = maintenantMs();
-        r.late.push_back(tick - std::max(due, libre));
+        const double attendu = std::max(due, libre);
+        r.late.push_back(tick - attendu);
+        const bool calage = kernel && kernel->calages() > calages;
+        calages = kernel ? kernel->calages() : 0;
         if (clic) {
             clic->bip();
             r.clic.push_back(maintenantMs() - tick);
@@ -161,7 +169,8 @@ Resultats run(const Scenario& s, Son* clic, Timers kind, std::uint32_t firstSeed
         const double avant = maintenantMs();
         c.desintegration();
         const double suivant = t1.interval();
-        due = suivant != periode ? avant + suivant : prochaine(due, periode, tick);
+        const double depuis = kernel && !calage ? attendu + (avant - tick) : avant;
+        due = suivant != periode ? depuis + suivant : prochaine(due, periode, tick);
         periode = suivant;
         libre = maintenantMs();
     });

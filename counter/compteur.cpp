@@ -61,6 +61,13 @@ void TCompteur::effacetout()
     m_mesures.clear();
 }
 
+void TCompteur::restaure(Sauvegarde s)
+{
+    m_histo = std::move(s.histo);
+    m_mesures = std::move(s.mesures);
+    m_nbmesures = s.nbmesures;
+}
+
 void TCompteur::changeDuree(int dureeS)
 {
     m_durms = dureeS * 1000;

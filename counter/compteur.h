@@ -80,6 +80,16 @@ public:
     // goes on from 0 and is recorded when it ends.
     void effacetout();
 
+    // What effacetout() forgets, to give it back (the window's undo).
+    struct Sauvegarde {
+        Histogramme histo;
+        std::vector<Mesure> mesures;
+        std::int32_t nbmesures = 0;
+    };
+    Sauvegarde sauvegarde() const { return {m_histo, m_mesures, m_nbmesures}; }
+    // Puts back what sauvegarde() kept; only between counts.
+    void restaure(Sauvegarde s);
+
     // The duration setting moved: durms follows at once, the running count
     // keeps its length.
     void changeDuree(int dureeS);

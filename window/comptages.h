@@ -33,6 +33,17 @@ public:
     // The last "Calcul", while no count has been recorded or forgotten since.
     const std::optional<TStatistiques>& dernierCalcul() const noexcept { return m_calcul; }
 
+    // What the last effacetout() forgot can be given back until the next
+    // count starts or ends: the histogram, the counts in order, the number
+    // of counts and the last "Calcul". Only between counts.
+    bool annulable() const noexcept { return m_efface.has_value(); }
+    void annuleEffacement();
+
+    // Counts recorded since the last save (or since all were forgotten):
+    // what quitting now would lose.
+    std::size_t nonEnregistres() const noexcept { return m_nonEnregistres; }
+    void enregistres() { m_nonEnregistres = 0; }
+
 signals:
     void compteDebute();
     void compteEnregistre(int n, int frequence);
@@ -40,10 +51,23 @@ signals:
     // After compteEnregistre() and efface(): the histogram is not what it was.
     void histogrammeChange();
     void calcule(const TStatistiques& s);
+    // The counts forgotten are back (after efface() and histogrammeChange()
+    // were said): listeners that draw the counts draw them again.
+    void restaure();
+    void annulableChange(bool annulable);
 
 private:
     void change();
 
+    void oublieEffacement();
+
     TCompteur& m_compteur;
     std::optional<TStatistiques> m_calcul;
+    struct Efface {
+        TCompteur::Sauvegarde compteur;
+        std::optional<TStatistiques> calcul;
+        std::size_t nonEnregistres = 0;
+    };
+    std::optional<Efface> m_efface;
+    std::size_t m_nonEnregistres = 0;
 };

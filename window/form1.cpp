@@ -23,6 +23,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -66,7 +67,7 @@ TForm1::TForm1(Environnement env, QWidget* parent)
     connecte();
     init();
     afficheEtat();
-    m_echelleFenetre = std::clamp(m_env.zoom, 1.0, 3.0);
+    m_echelleFenetre = std::isfinite(m_env.zoom) ? std::clamp(m_env.zoom, 1.0, 3.0) : 1.0;
     if (m_echelleFenetre != 1)
         zoome(m_echelleFenetre);
     // The stream opens before a tick needs it, without blocking the window.
@@ -107,6 +108,10 @@ void TForm1::connecte()
     // The chart's summary follows the counts and the last "Calcul".
     connect(m_comptages, &TComptages::calcule, this, &TForm1::resumeStatistiques);
     connect(m_comptages, &TComptages::histogrammeChange, this, [this] { pic->setStatistiques({}); });
+    connect(m_comptages, &TComptages::restaure, this, [this] {
+        redessine();
+        afficheEtat();
+    });
 
 }
 
@@ -142,7 +147,10 @@ void TForm1::garde(const std::function<void()>& handler)
 
 void TForm1::desactive(QWidget* b)
 {
-    if (b->hasFocus()) {
+    // The window's focus widget, even while a dialog has just closed and the
+    // window is not yet active again: Qt would hand the focus to the next
+    // control ("CLS all") when it comes back.
+    if (b->hasFocus() || focusWidget() == b) {
         setFocus(Qt::OtherFocusReason);
         m_focusRendu = b;
     }
@@ -235,6 +243,18 @@ void TForm1::comclsClick()
 {
     m_comptages->effacetout();
     pic->clear();
+}
+
+void TForm1::redessine()
+{
+    pic->clear();
+    Histogramme h(kCellules, 0);
+    for (const TCompteur::Mesure& m : m_compteur->mesures()) {
+        const std::size_t n = m.desintegrations;
+        if (n >= h.size())
+            h.resize(n + 1, 0);
+        pic->addXY(static_cast<double>(n), ++h[n]);
+    }
 }
 
 void TForm1::comecartClick()

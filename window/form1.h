@@ -61,6 +61,10 @@ struct Environnement {
     // The zoom to open at, 1 to 3, and where to keep the one chosen.
     double zoom = 1;
     std::function<void(double)> retientZoom;
+    // Closing with counts never saved: the question's answer. Empty
+    // function: the system's question box.
+    enum class Quitter { Enregistrer, SansEnregistrer, Annuler };
+    std::function<Quitter()> demandeQuitter;
 };
 
 // The single window: chart on top, controls along the bottom. Owns the
@@ -101,6 +105,7 @@ public slots:
 
     // The menus' own commands.
     void enregistreComptages();
+    void annuleEffacement();
     void copieComptages();
     void montreAide();
     void aPropos();
@@ -118,10 +123,16 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    // With counts never saved, asks whether to save them first.
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     void construit();
     void construitMenus();
+    // Saves the counts where the user says; false when cancelled.
+    bool enregistre();
+    // The chart drawn again from the counts, in the order they were made.
+    void redessine();
     void decrit();
     // The chart's summary for screen readers: the statistics of the last
     // "Calcul", while they are those of the histogram.

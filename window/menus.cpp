@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
@@ -25,6 +26,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QStatusBar>
 
 #include <algorithm>
@@ -89,6 +91,10 @@ void TForm1::construitMenus()
     connect(quitter, &QAction::triggered, this, &QWidget::close);
 
     QMenu* edition = menuBar()->addMenu(QStringLiteral("É&dition"));
+    QAction* annuler = entree(edition, QStringLiteral("&Annuler l'effacement"), touches(QKeySequence::Undo, "Ctrl+Z"),
+                              "actionAnnulerEffacement", &TForm1::annuleEffacement);
+    annuler->setEnabled(false);
+    connect(m_comptages, &TComptages::annulableChange, annuler, &QAction::setEnabled);
     m_actionCopier = entree(edition, QStringLiteral("&Copier les comptages"), touches(QKeySequence::Copy, "Ctrl+C"), "actionCopier",
                             &TForm1::copieComptages);
 
@@ -229,16 +235,72 @@ void TForm1::afficheSon()
 
 void TForm1::enregistreComptages()
 {
-    const QString chemin = m_env.choisitFichier
-                               ? m_env.choisitFichier()
-                               : QFileDialog::getSaveFileName(this, QStringLiteral("Enregistrer les comptages"),
-                                                              QDir::home().filePath(QStringLiteral("comptages.csv")),
-                                                              QStringLiteral("Tableau CSV (*.csv)"));
+    enregistre();
+}
+
+bool TForm1::enregistre()
+{
+    QString chemin;
+    if (m_env.choisitFichier) {
+        chemin = m_env.choisitFichier();
+    } else {
+        QFileDialog d(this, QStringLiteral("Enregistrer les comptages"));
+        d.setObjectName(QStringLiteral("dialogueEnregistrer"));
+        d.setAcceptMode(QFileDialog::AcceptSave);
+        d.setNameFilter(QStringLiteral("Tableau CSV (*.csv)"));
+        d.setDefaultSuffix(QStringLiteral("csv")); // a name typed without it gets it
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        d.setDirectory(QDir(documents).exists() ? documents : QDir::homePath());
+        d.selectFile(QStringLiteral("comptages.csv"));
+        if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty())
+            chemin = d.selectedFiles().constFirst();
+    }
     if (chemin.isEmpty())
-        return;
+        return false;
     enregistreFichier(chemin, tableauComptages(m_compteur->mesures(), ';'));
+    m_comptages->enregistres();
     statusBar()->showMessage(QStringLiteral("Comptages enregistrés dans %1").arg(QDir::toNativeSeparators(chemin)),
                              5000);
+    return true;
+}
+
+void TForm1::annuleEffacement()
+{
+    m_comptages->annuleEffacement();
+}
+
+void TForm1::closeEvent(QCloseEvent* e)
+{
+    if (m_comptages->nonEnregistres() == 0) {
+        QMainWindow::closeEvent(e);
+        return;
+    }
+    Environnement::Quitter choix = Environnement::Quitter::Annuler;
+    if (m_env.demandeQuitter) {
+        choix = m_env.demandeQuitter();
+    } else {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Radioactivité"),
+                        QStringLiteral("Enregistrer les comptages avant de quitter ?"), QMessageBox::NoButton, this);
+        box.setObjectName(QStringLiteral("questionQuitter"));
+        const auto n = static_cast<qint64>(m_comptages->nonEnregistres());
+        box.setInformativeText(n == 1 ? QStringLiteral("Un comptage n'a pas été enregistré.")
+                                      : QStringLiteral("%1 comptages n'ont pas été enregistrés.").arg(TNombres().entier(n)));
+        QPushButton* enregistrer = box.addButton(QStringLiteral("Enregistrer"), QMessageBox::AcceptRole);
+        QPushButton* quitter = box.addButton(QStringLiteral("Quitter sans enregistrer"), QMessageBox::DestructiveRole);
+        box.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
+        box.setDefaultButton(enregistrer);
+        box.exec();
+        choix = box.clickedButton() == enregistrer ? Environnement::Quitter::Enregistrer
+                : box.clickedButton() == quitter  ? Environnement::Quitter::SansEnregistrer
+                                                  : Environnement::Quitter::Annuler;
+    }
+    bool quitte = choix == Environnement::Quitter::SansEnregistrer;
+    if (choix == Environnement::Quitter::Enregistrer)
+        garde([&] { quitte = enregistre(); }); // a failed save keeps the window, its error said
+    if (quitte)
+        QMainWindow::closeEvent(e);
+    else
+        e->ignore();
 }
 
 void TForm1::copieComptages()

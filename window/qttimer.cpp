@@ -19,7 +19,8 @@ struct Instant {
     std::int64_t origine = -1; // -1: no tick running
     std::int64_t debutHandler = 0;
 };
-Instant s_tick; // one thread: the event loop's
+Instant s_tick;                // one thread: the event loop's
+std::int64_t s_finHandler = 0; // when the last tick's handler returned
 
 } // namespace
 
@@ -87,9 +88,13 @@ void QtTimer::expiration()
     if (::read(m_fd, &expirations, sizeof expirations) != sizeof expirations)
         return; // disarmed or re-armed since it woke the loop
     const std::int64_t t = monotonicNowNs();
-    // The kernel never wakes before an absolute due time on the same clock.
-    const bool calage = t - m_due > kCalageNs;
-    const std::int64_t origine = calage ? t : m_due;
+    // The kernel never wakes before an absolute due time on the same clock;
+    // nor can a tick come before the handler that held the loop has
+    // returned (the click): time counts from whichever is later, as on
+    // virtual time.
+    const std::int64_t attendu = std::max(m_due, s_finHandler);
+    const bool calage = t - attendu > kCalageNs;
+    const std::int64_t origine = calage ? t : attendu;
     ++m_ticks;
     m_calages += calage;
     // An unchanged interval keeps its grid: the next due time past this
@@ -105,6 +110,7 @@ void QtTimer::expiration()
     s_tick = {origine, t};
     fire();
     s_tick = avant;
+    s_finHandler = monotonicNowNs();
     if (!vivant)
         return;
     // Unless the handler set a new interval or stopped the timer, the next
