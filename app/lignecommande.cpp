@@ -11,6 +11,8 @@
 #include <QCoreApplication>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -47,11 +49,33 @@ int echec(const QString& ligne)
 // The exit status of an output that could not be written whole.
 constexpr int kEchecEcriture = 3;
 
+// Standard output closed when the program started: its descriptor is held
+// on /dev/null, so that no file the program opens takes its number (and
+// receives the counts), and every write to it is an error.
+bool s_sortieFermee = false;
+
+void verifieSortie()
+{
+    if (::fcntl(STDOUT_FILENO, F_GETFD) == -1 && errno == EBADF) {
+        s_sortieFermee = true;
+        const int nul = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (nul >= 0 && nul != STDOUT_FILENO) {
+            ::dup2(nul, STDOUT_FILENO);
+            ::close(nul);
+        }
+    }
+}
+
 // Writes `texte` whole to standard output and flushes it: a full disk, a
 // closed output or a special file that refuses it is an error said on
 // standard error, not a success.
 int ecrit(const std::string& texte)
 {
+    if (s_sortieFermee) {
+        std::fprintf(stderr, "radioactivite : la sortie standard n'a pas pu être écrite en entier : %s.\n",
+                     raisonSysteme(EBADF).c_str());
+        return kEchecEcriture;
+    }
     errno = 0;
     const bool ok = std::fwrite(texte.data(), 1, texte.size(), stdout) == texte.size() && std::fflush(stdout) == 0;
     if (ok)
@@ -87,6 +111,7 @@ bool demandeLigneDeCommande(int argc, char** argv)
 
 int lanceLigneDeCommande(int argc, char** argv)
 {
+    verifieSortie();
     QCoreApplication app(argc, argv);
     prepareProgramme(app);
 

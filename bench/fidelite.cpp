@@ -150,16 +150,20 @@ Resultats run(const Scenario& s, Son* clic, Timers kind, std::uint32_t firstSeed
     double due = 0;
     double periode = 0;
     double libre = 0; // when the previous handler returned: no tick can come before
+    double libreLigne = 0; // the same on the program's timeline
 
     // Each timer against its own rule for a new interval set in its tick:
     // Qt's count from the call, the program's from the tick's due time plus
-    // the handler's time (from its wake-up after a stall, as it says).
+    // the click's 10 ms on the timeline (from its wake-up after a stall, as
+    // it says).
     const auto* kernel = dynamic_cast<const QtTimer*>(eventTimer.get());
     std::uint64_t calages = 0;
     t1.setOnTick([&] {
         const double tick = maintenantMs();
-        const double attendu = std::max(due, libre);
-        r.late.push_back(tick - attendu);
+        r.late.push_back(tick - std::max(due, libre));
+        // The timeline's instant of this tick: no earlier than the previous
+        // handler's end on it.
+        const double attendu = std::max(due, libreLigne);
         const bool calage = kernel && kernel->calages() > calages;
         calages = kernel ? kernel->calages() : 0;
         if (clic) {
@@ -169,10 +173,11 @@ Resultats run(const Scenario& s, Son* clic, Timers kind, std::uint32_t firstSeed
         const double avant = maintenantMs();
         c.desintegration();
         const double suivant = t1.interval();
-        const double depuis = kernel && !calage ? attendu + (avant - tick) : avant;
+        const double depuis = kernel ? (calage ? tick : attendu) + (clic ? kDureeBipMs : 0) : avant;
         due = suivant != periode ? depuis + suivant : prochaine(due, periode, tick);
         periode = suivant;
         libre = maintenantMs();
+        libreLigne = kernel ? depuis : libre;
     });
     t2.setOnTick([&] {
         r.period.push_back(maintenantMs() - (start + 1000.0 * s.dureeS));
@@ -190,7 +195,7 @@ Resultats run(const Scenario& s, Son* clic, Timers kind, std::uint32_t firstSeed
         c.comptage(s.dureeS, s.coeff);
         periode = t1.interval();
         due = start + periode;
-        libre = start;
+        libre = libreLigne = start;
         loop.exec();
     }
     r.cpu = (cpuMs() - cpu0) / (maintenantMs() - wall0);

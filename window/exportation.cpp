@@ -1,47 +1,98 @@
 #include "exportation.h"
 
+#include "raison.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <unistd.h>
 #include <stdexcept>
+
+CibleEcriture cibleEcriture(const QString& chemin)
+{
+    CibleEcriture c{QFileInfo(chemin).absoluteFilePath(), {}};
+    QFileInfo info(c.chemin);
+    // A chain of links, as the system follows them (at most 40).
+    for (int k = 0; k < 40 && info.isSymLink(); ++k) {
+        c.chemin = info.symLinkTarget();
+        info = QFileInfo(c.chemin);
+    }
+    if (info.isSymLink())
+        c.refus = QStringLiteral("trop de liens symboliques");
+    else if (info.isDir())
+        c.refus = QStringLiteral("c'est un dossier");
+    else if (info.exists() && !info.isFile())
+        c.refus = QStringLiteral("ce n'est pas un fichier ordinaire (un tube ou un périphérique), il est laissé tel quel");
+    return c;
+}
+
+QString refusEcriture(const QString& chemin)
+{
+    const QFileInfo info(chemin);
+    if (!info.exists())
+        return {};
+    // The mode's bits, not the current user's rights: root may write a file
+    // that no one is meant to.
+    constexpr auto bits = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    errno = 0;
+    if (::access(QFile::encodeName(chemin).constData(), W_OK) != 0)
+        return errno == EROFS ? QStringLiteral("le disque est en lecture seule")
+                              : QStringLiteral("le fichier est en lecture seule");
+    if (!(info.permissions() & bits))
+        return QStringLiteral("le fichier est en lecture seule");
+    return {};
+}
 
 namespace {
 
-QString raison(const QSaveFile& f, const QString& chemin)
+QString raison(const QString& chemin, int e)
 {
     const QFileInfo info(chemin);
-    if (info.isDir())
-        return QStringLiteral("c'est un dossier");
     if (!info.absoluteDir().exists())
         return QStringLiteral("le dossier n'existe pas");
+    if (const QString refus = refusEcriture(chemin); !refus.isEmpty())
+        return refus;
     if (!QFileInfo(info.absolutePath()).isWritable())
-        return QStringLiteral("l'écriture y est interdite");
-    switch (f.error()) {
-    case QFileDevice::PermissionsError:
-        return QStringLiteral("l'écriture y est interdite");
-    case QFileDevice::ResourceError:
-    case QFileDevice::WriteError:
-        return QStringLiteral("le disque est peut-être plein");
-    default:
-        return f.errorString();
-    }
+        return QStringLiteral("l'écriture est interdite dans ce dossier");
+    return QString::fromStdString(raisonSysteme(e ? e : EIO));
 }
 
 } // namespace
 
 void enregistreFichier(const QString& chemin, const std::string& contenu)
 {
-    QSaveFile f(chemin);
+    const auto echec = [&chemin](const QString& pourquoi) {
+        return std::runtime_error(QStringLiteral("Les comptages n'ont pas pu être enregistrés dans « %1 » : %2")
+                                      .arg(QFileInfo(chemin).fileName(), pourquoi)
+                                      .toStdString());
+    };
+    const CibleEcriture cible = cibleEcriture(chemin);
+    if (!cible.refus.isEmpty())
+        throw echec(cible.refus);
+    // QSaveFile would replace a read-only file (its folder allows it): the
+    // user's protection holds, even for root.
+    if (const QString refus = refusEcriture(cible.chemin); !refus.isEmpty())
+        throw echec(refus);
+    QSaveFile f(cible.chemin);
     const auto taille = static_cast<qint64>(contenu.size());
     // Qt 6.4's commit() renames over the target even when its own last
     // write failed (a full disk leaves an empty file): flush and check first.
-    if (!QFileInfo(chemin).isDir() && f.open(QIODevice::WriteOnly) && f.write(contenu.data(), taille) == taille &&
-        f.flush() && f.error() == QFileDevice::NoError && f.commit())
-        return;
-    const QString pourquoi = raison(f, chemin);
-    f.cancelWriting();
-    throw std::runtime_error(QStringLiteral("Les comptages n'ont pas pu être enregistrés dans « %1 » : %2")
-                                 .arg(QFileInfo(chemin).fileName(), pourquoi)
-                                 .toStdString());
+    errno = 0;
+    bool ok = f.open(QIODevice::WriteOnly);
+    int e = errno;
+    if (ok) {
+        ok = f.write(contenu.data(), taille) == taille && f.flush() && f.error() == QFileDevice::NoError;
+        e = errno;
+    }
+    if (ok) {
+        ok = f.commit();
+        e = errno;
+        if (ok)
+            return;
+    } else {
+        f.cancelWriting();
+    }
+    throw echec(raison(cible.chemin, e));
 }

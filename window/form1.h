@@ -56,7 +56,7 @@ struct Environnement {
     // The maker's page, for the "À propos" box.
     QString pageWeb;
     // How many fast counts to make: the dialog's answer, 0 when cancelled.
-    // Empty function: the system's dialog.
+    // Empty function, or one answering -1: the system's dialog.
     std::function<int()> demandeNombre;
     // The zoom to open at, 1 to 3, and where to keep the one chosen.
     double zoom = 1;

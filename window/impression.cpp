@@ -1,6 +1,7 @@
 #include "impression.h"
 
 #include "chart.h"
+#include "exportation.h"
 
 #include <QByteArrayView>
 #include <QDir>
@@ -71,15 +72,19 @@ class StagedFile {
 public:
     explicit StagedFile(QPrinter& printer) : m_printer(printer), m_target(printer.outputFileName())
     {
-        const QFileInfo target(m_target);
-        m_real = target.exists() ? target.canonicalFilePath() : target.absoluteFilePath();
-        m_replace = !target.exists() || target.isFile();
+        // The counts' file rule: links followed, only a regular file replaced.
+        const CibleEcriture cible = cibleEcriture(m_target);
+        if (!cible.refus.isEmpty())
+            throw error(QStringLiteral("Le fichier %1 n'a pas pu être écrit : %2").arg(quoted(m_target), cible.refus));
+        m_real = cible.chemin;
+        const QFileInfo real(m_real);
+        if (const QString refus = refusEcriture(m_real); !refus.isEmpty())
+            throw error(QStringLiteral("Le fichier %1 n'a pas pu être écrit : %2").arg(quoted(m_target), refus));
         // Beside the target, so that the rename stays on its file system.
-        const QString folder = m_replace ? QFileInfo(m_real).absolutePath() : QDir::tempPath();
-        m_temp = createFresh(folder, QFileInfo(m_real).fileName());
+        m_temp = createFresh(real.absolutePath(), real.fileName());
         if (m_temp.isEmpty())
             throw error(QStringLiteral("Le fichier %1 n'a pas pu être créé").arg(quoted(m_target)));
-        if (m_replace && target.exists())
+        if (real.exists())
             QFile::setPermissions(m_temp, QFile::permissions(m_real));
         m_printer.setOutputFileName(m_temp);
     }
@@ -101,15 +106,9 @@ public:
         if (!completePdf(pdf) || ::fsync(written.handle()) != 0)
             throw incomplete();
         written.close();
-        if (m_replace) {
-            if (std::rename(QFile::encodeName(m_temp).constData(), QFile::encodeName(m_real).constData()) != 0)
-                throw error(QStringLiteral("Le fichier %1 n'a pas pu être remplacé").arg(quoted(m_target)));
-            m_temp.clear();
-            return;
-        }
-        QFile device(m_real);
-        if (!device.open(QIODevice::WriteOnly) || device.write(pdf) != pdf.size() || !device.flush())
-            throw incomplete();
+        if (std::rename(QFile::encodeName(m_temp).constData(), QFile::encodeName(m_real).constData()) != 0)
+            throw error(QStringLiteral("Le fichier %1 n'a pas pu être remplacé").arg(quoted(m_target)));
+        m_temp.clear();
     }
 
 private:
@@ -123,7 +122,6 @@ private:
     QString m_target; // as the printer was given it
     QString m_real;   // the file it designates, links resolved
     QString m_temp;
-    bool m_replace = true;
 };
 
 // A job sent to a stopped or rejecting CUPS queue is lost without a word

@@ -9,20 +9,37 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <ctime>
 #include <cstdint>
 
 namespace {
 
-// Inside a tick of any of these timers: the instant its time counts from
-// (its due time, or its wake-up after a stall) and when its handler began.
+// Inside a tick of any of these timers: the instant on the counts'
+// timeline, its due time (or its wake-up after a stall) plus the waits its
+// handler has made so far.
 struct Instant {
-    std::int64_t origine = -1; // -1: no tick running
-    std::int64_t debutHandler = 0;
+    std::int64_t instant = -1; // -1: no tick running
 };
 Instant s_tick;                // one thread: the event loop's
-std::int64_t s_finHandler = 0; // when the last tick's handler returned
+std::int64_t s_finHandler = 0; // when the last tick's handler returned, on the timeline
 
 } // namespace
+
+std::int64_t instantDesTicks() noexcept
+{
+    return s_tick.instant >= 0 ? s_tick.instant : monotonicNowNs();
+}
+
+void attendSurLesTicks(std::int64_t ns) noexcept
+{
+    const std::int64_t fin = instantDesTicks() + ns;
+    if (s_tick.instant >= 0)
+        s_tick.instant = fin;
+    const timespec t = toTimespec(fin);
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) == EINTR) {
+    }
+}
 
 QtTimer::QtTimer(QObject* parent) : QObject(parent)
 {
@@ -48,12 +65,10 @@ void QtTimer::restart(std::uint32_t ms)
     if (m_fd < 0)
         throw TimerError();
     m_period = std::int64_t{ms} * 1000000;
-    const std::int64_t maintenant = monotonicNowNs();
-    // From inside a tick: from its due time plus what its handler has run
-    // so far; otherwise from now.
-    const std::int64_t depuis = s_tick.origine >= 0 ? s_tick.origine + (maintenant - s_tick.debutHandler) : maintenant;
-    m_due = depuis + m_period;
+    // From inside a tick: from its instant on the timeline; otherwise from now.
+    m_due = instantDesTicks() + m_period;
     ++m_armements;
+    m_desarme = false;
     // Arming also clears any expiration not yet read.
     if (!arme())
         throw TimerError();
@@ -69,6 +84,19 @@ bool QtTimer::arme() noexcept
 void QtTimer::stop() noexcept
 {
     ++m_armements;
+    // Inside a tick the disarming waits for the handler's end: a restart
+    // usually follows at once (a new interval), and arming replaces the old
+    // due time anyway. A system call less in the handler's own time, which
+    // every new interval counts.
+    if (s_tick.instant >= 0)
+        m_desarme = true;
+    else
+        desarme();
+}
+
+void QtTimer::desarme() noexcept
+{
+    m_desarme = false;
     if (m_fd >= 0) {
         const itimerspec off{};
         timerfd_settime(m_fd, 0, &off, nullptr);
@@ -107,10 +135,10 @@ void QtTimer::expiration()
     // Saved and put back: a handler may run a nested loop (the error box)
     // in which other ticks come.
     const Instant avant = s_tick;
-    s_tick = {origine, t};
+    s_tick = {origine};
     fire();
+    s_finHandler = s_tick.instant; // on the timeline, as on virtual time
     s_tick = avant;
-    s_finHandler = monotonicNowNs();
     if (!vivant)
         return;
     // Unless the handler set a new interval or stopped the timer, the next
@@ -118,4 +146,6 @@ void QtTimer::expiration()
     // at once. A descriptor that armed once does not refuse a valid time.
     if (m_armements == armements)
         arme();
+    else if (m_desarme)
+        desarme();
 }

@@ -128,8 +128,12 @@ void TForm1::finRapides()
 
 int TForm1::demandeNombreRapides()
 {
-    if (m_env.demandeNombre)
-        return m_env.demandeNombre();
+    // A hook that answers -1 leaves the question to the system's dialog.
+    if (m_env.demandeNombre) {
+        const int n = m_env.demandeNombre();
+        if (n >= 0)
+            return n;
+    }
     bool ok = false;
     const int n = QInputDialog::getInt(this, QStringLiteral("Comptages rapides"),
                                        QStringLiteral("Nombre de comptages (de 1 à 100 000) :"), 500, 1, kComptagesMax, 100,

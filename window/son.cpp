@@ -1,6 +1,7 @@
 #include "son.h"
 
 #include "monotonic.h"
+#include "qttimer.h"
 
 #include <pulse/context.h>
 #include <pulse/error.h>
@@ -30,14 +31,6 @@ std::vector<std::int16_t> echantillonsBip(int taux)
 }
 
 namespace {
-
-// Sleeps until `fin` on the monotonic clock, whatever signals come.
-void attendJusqua(std::int64_t fin)
-{
-    const timespec t = toTimespec(fin);
-    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) == EINTR) {
-    }
-}
 
 // The loop's lock for one scope.
 class Verrou {
@@ -92,13 +85,14 @@ void SonPulse::prepare()
 
 void SonPulse::bip()
 {
-    const std::int64_t fin = monotonicNowNs() + std::int64_t{kDureeBipMs} * 1000000;
     m_dernierMuet = !joue();
     if (m_dernierMuet)
         ++m_muets;
     else
         ++m_joues;
-    attendJusqua(fin);
+    // The click's 10 ms on the counts' timeline, from the tick's due time:
+    // exactly what the next interval is lengthened by.
+    attendSurLesTicks(std::int64_t{kDureeBipMs} * 1000000);
 }
 
 bool SonPulse::pret() const

@@ -39,9 +39,11 @@ std::vector<std::int16_t> echantillonsBip(int taux = kTauxEchantillons);
 
 // The tone through a PulseAudio server. The server's I/O runs on libpulse's
 // own thread; the caller's thread only hands the tone over (microseconds,
-// under that thread's lock) and waits out the tone's 10 ms on the monotonic
-// clock, so that whatever the server does, bip() returns kDureeBipMs after
-// it was called, give or take the system's sleep precision:
+// under that thread's lock) and waits out the tone's 10 ms on the counts'
+// timeline (attendSurLesTicks: inside a timer's tick, 10 ms after the tick's
+// due time plus earlier waits; outside, 10 ms after the call), so that
+// whatever the server does, the next interval is lengthened by exactly
+// kDureeBipMs:
 //  - prepare() starts connecting and returns at once; bip() does so itself
 //    when prepare() was not called. A click before the stream is open is
 //    silent.

@@ -102,4 +102,30 @@ check("--help", r.returncode == 0 and "--comptages" in r.stdout and "--graine" i
 r = run("--version")
 check("--version", r.returncode == 0 and r.stdout.strip().startswith("radioactivite "), r.stdout)
 
+# A write that fails is said, with its cause, and exits 3: never a success.
+def run_to(target, *args):
+    """Runs with standard output on `target` (a path), or closed (None)."""
+    if target is None:
+        return subprocess.run([PROGRAM, *args], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, env=ENV,
+                              timeout=120, text=True, preexec_fn=lambda: os.close(1))
+    with open(target, "w") as out:
+        return subprocess.run([PROGRAM, *args], stdout=out, stderr=subprocess.PIPE, env=ENV, timeout=120, text=True)
+
+
+for name, target, args, cause in [
+    ("300 rows to /dev/full", "/dev/full", ["--comptages", "300", "--graine", "1"], "le disque est plein"),
+    ("3 rows to /dev/full", "/dev/full", ["--comptages", "3", "--graine", "1"], "le disque est plein"),
+    ("--help to /dev/full", "/dev/full", ["--help"], "le disque est plein"),
+    ("--version to /dev/full", "/dev/full", ["--version"], "le disque est plein"),
+    ("rows to a closed output", None, ["--comptages", "300", "--graine", "1"], "la sortie est fermée"),
+]:
+    if target and not os.path.exists(target):
+        print("skip " + name + ": no " + target)
+        continue
+    r = run_to(target, *args)
+    lines = r.stderr.strip().splitlines()
+    check(name + ": exit 3 with one French line naming the cause",
+          r.returncode == 3 and len(lines) == 1 and lines[0].startswith("radioactivite : ") and cause in lines[0],
+          f"exit {r.returncode}, stderr {r.stderr!r}")
+
 sys.exit(1 if failures else 0)

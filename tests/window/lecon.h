@@ -48,6 +48,9 @@ struct Lecon {
     QString fichier; // what the save dialog answers; empty: cancelled
     QList<double> zooms; // each zoom the window asked to keep
     int nombreRapides = 0; // what the fast counts' dialog answers; 0: cancelled
+    bool demandeParDialogue = false; // the program's own dialog, answered by keys, instead
+    Environnement::Quitter reponseQuitter = Environnement::Quitter::SansEnregistrer;
+    int questionsQuitter = 0;
     SonVirtuel* son = nullptr;
     std::uint32_t seed = 1;
     QStringList erreurs;
@@ -69,7 +72,11 @@ struct Lecon {
         env.choisitFichier = [this] { return fichier; };
         env.pageWeb = QStringLiteral("http://exemple.fr/radioactivite/");
         env.retientZoom = [this](double z) { zooms << z; };
-        env.demandeNombre = [this] { return nombreRapides; };
+        env.demandeNombre = [this] { return demandeParDialogue ? -1 : nombreRapides; };
+        env.demandeQuitter = [this] {
+            ++questionsQuitter;
+            return reponseQuitter;
+        };
         son = s.get();
         env.timer1 = std::move(t1);
         env.timer2 = std::move(t2);

@@ -227,8 +227,8 @@ void TestBureau::saveFailures_data()
 {
     QTest::addColumn<QString>("cas");
     QTest::addColumn<QString>("raison");
-    QTest::newRow("disque plein") << "plein" << "le disque est peut-être plein";
-    QTest::newRow("écriture interdite") << "lecture seule" << "l'écriture y est interdite";
+    QTest::newRow("disque plein") << "plein" << "le disque est plein";
+    QTest::newRow("disque en lecture seule") << "lecture seule" << "le disque est en lecture seule";
     QTest::newRow("un dossier") << "dossier" << "c'est un dossier";
     QTest::newRow("dossier absent") << "absent" << "le dossier n'existe pas";
 }

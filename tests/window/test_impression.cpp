@@ -338,9 +338,13 @@ void TestImpression::fullDiskIsReportedAndLeavesNoPartialFile()
     Lecon l(versPdf(target));
     l.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(l.form.get()));
+    // A device is never written to, as for the counts; a full disk is said.
     QCOMPARE(clickPrint(l),
-             QStringList{QStringLiteral("L'écriture du fichier %1 a échoué : le disque est peut-être plein")
-                             .arg(quoted(target))});
+             QStringList{device ? QStringLiteral("Le fichier %1 n'a pas pu être écrit : ce n'est pas un fichier ordinaire "
+                                                 "(un tube ou un périphérique), il est laissé tel quel")
+                                      .arg(quoted(target))
+                                : QStringLiteral("L'écriture du fichier %1 a échoué : le disque est peut-être plein")
+                                      .arg(quoted(target))});
     QCOMPARE(l.pic()->title(), QStringList{QStringLiteral("Comptage de désintégrations: 0 de 2 s chacune")});
     QCOMPARE(l.form->printer().outputFileName(), target);
     if (device) {

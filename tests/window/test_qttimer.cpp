@@ -146,9 +146,9 @@ void TestQtTimer::stopFromItsOwnTick()
 void TestQtTimer::restartsCountFromTheDueTime()
 {
     // 300 ticks at intervals as the counter draws them (one in four the same
-    // as before: the grid is kept), each handler holding the loop a known
-    // time as the click does. The rule: a new interval set in the tick counts
-    // from the tick's due time plus the handler's time so far, not from the
+    // as before: the grid is kept), one handler in three waiting 1.5 ms on the
+    // timeline as the click does, each working 20 us. The rule: a new interval set in the tick
+    // counts from the tick's due time plus the handler's waits, not from the
     // late wake-up; so each tick's due time follows from the previous ones,
     // and the run ends where the rule says. Counting from the wake-ups
     // instead would put it later by every wake-up's lateness (300 of them, a
@@ -175,14 +175,18 @@ void TestQtTimer::restartsCountFromTheDueTime()
         tolerance = calage ? 500000 : 0;
         const qint64 origine = calage ? t : due;
         ++ticks;
-        if (ticks % 3 == 0)
-            QThread::usleep(1500);
+        // A wait on the timeline, as the click makes; then some work of its
+        // own, which the timeline does not count.
+        const qint64 attente = ticks % 3 == 0 ? 1500000 : 0;
+        if (attente)
+            attendSurLesTicks(attente);
+        for (const qint64 fin = clock.nsecsElapsed() + 20000; clock.nsecsElapsed() < fin;) {
+        }
         const std::uint32_t interval = timer.interval();
         const std::uint32_t next = ticks % 4 == 0 ? interval : 1 + draw() % 12;
-        const qint64 avant = clock.nsecsElapsed();
         timer.setInterval(next);
         if (next != interval)
-            due = origine + (avant - t) + qint64{next} * 1000000;
+            due = origine + attente + qint64{next} * 1000000;
         else
             due += qint64{interval} * 1000000; // the grid
     });
