@@ -4,6 +4,7 @@
 #include "environnementreel.h"
 #include "graine.h"
 #include "raison.h"
+#include "sources.h"
 #include "tableau.h"
 #include "virtuel.h"
 
@@ -38,6 +39,16 @@ std::optional<long long> entier(const QCommandLineParser& p, const QString& opti
                  .arg(max)
                  .arg(texte);
     return std::nullopt;
+}
+
+// "gauss (…) ou exp (…)." from the table of sources.
+QString aideSources()
+{
+    QStringList l;
+    for (const DescriptionSource& s : kSources)
+        l << QStringLiteral("%1 (%2)").arg(QString::fromUtf8(s.nom.data(), static_cast<qsizetype>(s.nom.size())),
+                                         QString::fromUtf8(s.aide.data(), static_cast<qsizetype>(s.aide.size())));
+    return l.join(QStringLiteral(" ou ")) + QLatin1Char('.');
 }
 
 int echec(const QString& ligne)
@@ -132,9 +143,7 @@ int lanceLigneDeCommande(int argc, char** argv)
         {QStringLiteral("coeff"),
          QStringLiteral("Coefficient d'activité : intervalle moyen en ms, de 10 à 1000 (200 par défaut)."),
          QStringLiteral("MS")},
-        {QStringLiteral("source"),
-         QStringLiteral("gauss (intervalles gaussiens, réglage d'origine, par défaut) ou exp (exponentiels)."),
-         QStringLiteral("SOURCE")},
+        {QStringLiteral("source"), aideSources(), QStringLiteral("SOURCE")},
         {QStringLiteral("son"), QStringLiteral("Compte les 10 ms du clic après chaque désintégration.")},
         {QStringLiteral("graine"),
          QStringLiteral("Graine G, de 0 à 4294967295, pour refaire les mêmes comptages : le comptage k (à partir de 1)\n"
@@ -168,12 +177,18 @@ int lanceLigneDeCommande(int argc, char** argv)
         return echec(erreur);
     ReglagesComptage r{static_cast<int>(*duree), static_cast<int>(*coeff), TCompteur::Source::Gauss,
                        p.isSet(QStringLiteral("son"))};
-    const QString source = p.value(QStringLiteral("source"));
-    if (source == QLatin1String("exp"))
-        r.source = TCompteur::Source::Exponentielle;
-    else if (p.isSet(QStringLiteral("source")) && source != QLatin1String("gauss"))
-        return echec(QStringLiteral("radioactivite : --source attend gauss ou exp, pas « %1 ».").arg(source));
-
+    if (p.isSet(QStringLiteral("source"))) {
+        const QString nom = p.value(QStringLiteral("source"));
+        const DescriptionSource* d = sourceNommee(nom.toStdString());
+        if (!d) {
+            QStringList noms;
+            for (const DescriptionSource& s : kSources)
+                noms << QString::fromUtf8(s.nom.data(), static_cast<qsizetype>(s.nom.size()));
+            return echec(QStringLiteral("radioactivite : --source attend %1, pas « %2 ».")
+                             .arg(noms.join(QStringLiteral(" ou ")), nom));
+        }
+        r.source = d->source;
+    }
     const SeedClock seed = p.isSet(QStringLiteral("graine")) ? grainesFixes(static_cast<std::uint32_t>(*graine))
                                                              : grainesComptages(horlogeHauteResolution);
     const std::string csv = tableauComptages(comptagesVirtuels(static_cast<int>(*n), r, seed), ';');

@@ -444,7 +444,7 @@ int main(int argc, char** argv)
                 std::printf("%-37s | ", "");
             std::printf("%5.2f %% %6.1f us\n", 100 * r.cpu, r.cpuParTick);
             if (type == Timers::Kernel)
-                std::printf("%-8s   %llu stalls of the event timer (ticks over 5 ms late, not caught up)\n", "",
+                std::printf("%-8s   %llu stalls of the event timer (ticks over 10 ms late, not caught up)\n", "",
                             static_cast<unsigned long long>(r.calages));
             std::fflush(stdout);
 

@@ -1,5 +1,7 @@
 #include "tableau.h"
 
+#include "sources.h"
+
 #include <charconv>
 
 std::string tableauComptages(const std::vector<TCompteur::Mesure>& mesures, char separateur)
@@ -23,7 +25,7 @@ std::string tableauComptages(const std::vector<TCompteur::Mesure>& mesures, char
         cellule(m.desintegrations, separateur);
         cellule(m.dureeS, separateur);
         cellule(m.coeffMs, separateur);
-        t += m.source == TCompteur::Source::Exponentielle ? "exp" : "gauss";
+        t += description(m.source).nom;
         t += "\r\n";
     }
     return t;

@@ -1,5 +1,7 @@
 #include "chart.h"
 
+#include "nombres.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFontMetrics>
@@ -130,8 +132,9 @@ QString TChart::resume() const
     for (auto it = colonnes.begin(); it != colonnes.end(); ++it)
         if (it->second.top() > plusFrequent->second.top())
             plusFrequent = it;
-    const auto entier = [](double v) { return QString::number(static_cast<long long>(v)); };
-    QString t = (n == 1 ? QStringLiteral("1 comptage") : QStringLiteral("%1 comptages").arg(n)) +
+    const TNombres x;
+    const auto entier = [&x](double v) { return x.entier(static_cast<long long>(v)); };
+    QString t = (n == 1 ? QStringLiteral("1 comptage") : QStringLiteral("%1 comptages").arg(x.entier(static_cast<qint64>(n)))) +
                 QStringLiteral(", de %1 à %2 désintégrations ; le plus fréquent : %3 (%4 fois).")
                     .arg(entier(colonnes.begin()->first), entier(colonnes.rbegin()->first),
                          entier(plusFrequent->first), entier(plusFrequent->second.top()));

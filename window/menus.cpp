@@ -8,6 +8,7 @@
 #include "courbes.h"
 #include "exportation.h"
 #include "nombres.h"
+#include "sources.h"
 #include "panneau.h"
 #include "rapides.h"
 #include "tableau.h"
@@ -31,7 +32,6 @@
 
 #include <algorithm>
 #include <iterator>
-#include <tuple>
 
 namespace {
 
@@ -102,7 +102,7 @@ void TForm1::construitMenus()
     QMenu* rapides = comptage->addMenu(QStringLiteral("Comptages &rapides"));
     rapides->setObjectName(QStringLiteral("menuRapides"));
     for (int n : {10, 100, 1000}) {
-        QAction* a = rapides->addAction(QStringLiteral("%1 comptages").arg(n));
+        QAction* a = rapides->addAction(QStringLiteral("%1 comptages").arg(TNombres().entier(n)));
         a->setObjectName(QStringLiteral("actionRapides%1").arg(n));
         connect(a, &QAction::triggered, this, [this, n] { garde([this, n] { comptagesRapides(n); }); });
         m_actionsComptage << a;
@@ -113,17 +113,17 @@ void TForm1::construitMenus()
     m_actionsComptage << autre;
     QMenu* source = comptage->addMenu(QStringLiteral("&Source"));
     auto* sources = new QActionGroup(this);
-    for (const auto& [texte, nom, s] :
-         {std::tuple{QStringLiteral("Intervalles gaussiens (réglage d'origine)"), "actionSourceGauss",
-                     TCompteur::Source::Gauss},
-          std::tuple{QStringLiteral("Intervalles exponentiels (comme une vraie source)"), "actionSourceExp",
-                     TCompteur::Source::Exponentielle}}) {
-        QAction* a = source->addAction(texte);
-        a->setObjectName(QLatin1String(nom));
+    for (const DescriptionSource& d : kSources) {
+        const TCompteur::Source s = d.source;
+        QAction* a = source->addAction(QString::fromUtf8(d.menu.data(), static_cast<qsizetype>(d.menu.size())));
+        // actionSourceGauss, actionSourceExp
+        QString nom = QString::fromUtf8(d.nom.data(), static_cast<qsizetype>(d.nom.size()));
+        nom[0] = nom[0].toUpper();
+        a->setObjectName(QStringLiteral("actionSource") + nom);
         a->setCheckable(true);
         a->setChecked(s == m_compteur->source());
         sources->addAction(a);
-        connect(a, &QAction::triggered, this, [this, s = s] { m_compteur->setSource(s); });
+        connect(a, &QAction::triggered, this, [this, s] { m_compteur->setSource(s); });
         m_actionsComptage << a;
     }
 
@@ -210,7 +210,8 @@ void TForm1::afficheEtat()
     for (QAction* a : m_actionsComptage)
         a->setEnabled(libre);
     if (m_rapides)
-        m_etat->setText(QStringLiteral("Comptages rapides : %1 sur %2").arg(m_rapides->faits).arg(m_rapides->total));
+        m_etat->setText(QStringLiteral("Comptages rapides : %1 sur %2")
+                            .arg(TNombres().entier(m_rapides->faits), TNombres().entier(m_rapides->total)));
     else if (!m_env.timer2->enabled())
         m_etat->setText(QStringLiteral("Prêt"));
     else

@@ -33,10 +33,13 @@ void attendSurLesTicks(std::int64_t ns) noexcept;
 class QtTimer : public QObject, public Timer {
     Q_OBJECT
 public:
-    // A wake-up on this machine is seldom more than 2 ms late (p99 0.1 to
-    // 1.5 ms, see the README); 5 ms later is the loop held by something
-    // else, whose time must not be counted as if the ticks had come.
-    static constexpr std::int64_t kCalageNs = 5000000;
+    // A bare wake-up on the build machine is 0.2 ms late at the median and
+    // up to 3.6 ms at worst, and its hiccups held a tick up to 8.6 ms (see
+    // the README); 10 ms is also the longest a handler holds the loop on
+    // purpose (a click). Later than that is the loop held by something else
+    // (a window being moved, a paused machine), whose time must not be
+    // counted as if the ticks had come.
+    static constexpr std::int64_t kCalageNs = 10000000;
 
     explicit QtTimer(QObject* parent = nullptr);
     ~QtTimer() override;

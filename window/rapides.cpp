@@ -9,8 +9,8 @@
 #include "chart.h"
 #include "comptages.h"
 #include "label.h"
+#include "nombres.h"
 #include "rapides.h"
-#include "virtuel.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -33,23 +33,20 @@ void TForm1::comptagesRapides(int n)
     m_rapides = std::make_unique<Rapides>();
     Rapides& r = *m_rapides;
     r.total = n;
-    r.son = chsound->isChecked();
-    r.evenement.setOnTick([this] {
-        if (m_rapides->son)
-            m_rapides->horloge.elapse(kDureeClicMs); // the click's dead time, silent
-        m_compteur->desintegration();
-    });
-    r.periode.setOnTick([this] {
-        Rapides& r = *m_rapides;
-        const TCompteur::Resultat fin = m_comptages->fincomptage();
-        pic->addXY(fin.n, fin.frequence);
-        if (++r.faits < r.total && !r.annule) {
-            r.son = chsound->isChecked(); // "Son" ticked meanwhile counts from the next count
-            m_comptages->comptage(durcompt->value(), scrollactiv->value());
-        } else
-            r.fini = true;
-    });
-    m_compteur->changeTimers(r.evenement, r.periode);
+    const auto reglages = [this] {
+        return ReglagesComptage{durcompt->value(), scrollactiv->value(), m_compteur->source(), chsound->isChecked()};
+    };
+    r.virtuel.emplace(
+        *m_compteur, *m_env.timer1, *m_env.timer2,
+        [this, reglages]() -> std::optional<ReglagesComptage> {
+            Rapides& r = *m_rapides;
+            const TCompteur::Resultat fin = m_comptages->fincomptage();
+            pic->addXY(fin.n, fin.frequence);
+            if (++r.faits < r.total && !r.annule)
+                return reglages();
+            return std::nullopt;
+        },
+        [this](int dureeS, int coeff) { m_comptages->comptage(dureeS, coeff); });
     for (QWidget* w : std::initializer_list<QWidget*>{comone, autocheck, durcompt, scrollactiv, comcalc, comprint})
         desactive(w);
     m_progression->setRange(0, n);
@@ -59,7 +56,7 @@ void TForm1::comptagesRapides(int n)
     afficheEtat();
     r.depuisAffichage.start();
     try {
-        m_comptages->comptage(durcompt->value(), scrollactiv->value());
+        r.virtuel->demarre(reglages());
     } catch (...) {
         finRapides();
         throw;
@@ -75,13 +72,10 @@ void TForm1::trancheRapides()
         try {
             QElapsedTimer tranche;
             tranche.start();
-            Rapides& r = *m_rapides;
             // The clock is read every few hundred ticks: reading it costs as
             // much as a tick.
-            while (!r.fini && tranche.elapsed() < kTrancheMs)
-                for (int k = 0; k < 256 && !r.fini; ++k)
-                    if (!r.horloge.step())
-                        r.fini = true;
+            while (m_rapides->virtuel->avance(256) && tranche.elapsed() < kTrancheMs) {
+            }
         } catch (...) {
             finRapides();
             throw;
@@ -89,7 +83,7 @@ void TForm1::trancheRapides()
     });
     if (!m_rapides)
         return;
-    if (m_rapides->fini) {
+    if (m_rapides->virtuel->fini()) {
         finRapides();
         return;
     }
@@ -117,8 +111,8 @@ void TForm1::annuleRapides()
 void TForm1::finRapides()
 {
     afficheRapides();
-    m_compteur->changeTimers(*m_env.timer1, *m_env.timer2);
-    m_rapides.reset();
+    m_rapides.reset(); // the counter gets its real timers back
+
     m_progression->hide();
     m_annuler->hide();
     for (QWidget* w : std::initializer_list<QWidget*>{comone, autocheck, durcompt, scrollactiv, comcalc, comprint})
@@ -136,7 +130,8 @@ int TForm1::demandeNombreRapides()
     }
     bool ok = false;
     const int n = QInputDialog::getInt(this, QStringLiteral("Comptages rapides"),
-                                       QStringLiteral("Nombre de comptages (de 1 à 100 000) :"), 500, 1, kComptagesMax, 100,
+                                       QStringLiteral("Nombre de comptages (de 1 à %1) :").arg(TNombres().entier(kComptagesMax)),
+                                       500, 1, kComptagesMax, 100,
                                        &ok);
     return ok ? n : 0;
 }

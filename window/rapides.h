@@ -1,19 +1,17 @@
 #pragma once
 
 #include "form1.h"
-#include "manualclock.h"
+#include "virtuel.h"
 
 #include <QElapsedTimer>
 
-// The state of a run of fast counts: the virtual time the counter runs on.
+#include <optional>
+
+// The state of a run of fast counts: the window's counter on virtual time.
 struct TForm1::Rapides {
-    ManualClock horloge;
-    ManualTimer evenement{horloge};
-    ManualTimer periode{horloge};
+    std::optional<TVirtuel> virtuel;
     int total = 0;
     int faits = 0;
     bool annule = false; // Escape: the running count ends, then the run
-    bool fini = false;
-    bool son = false; // the click's dead time, as "Son" was at the start of the running count
     QElapsedTimer depuisAffichage; // since the labels and chart were last brought up to date
 };
