@@ -258,6 +258,13 @@ void TForm1::zoome(double facteur)
 
 void TForm1::tailleClient(QSize client)
 {
+    const int barres = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
+    if (!isVisible()) {
+        // Not laid out yet, the client area has no size to measure: from the
+        // bars' hints for now, fitted exactly when first shown.
+        resize(client.width(), client.height() + barres);
+        return;
+    }
     // The bars' heights follow their font only once the window's layout has
     // taken the change in: size, measure, and size again.
     for (int passe = 0; passe < 4; ++passe) {
@@ -265,9 +272,8 @@ void TForm1::tailleClient(QSize client)
         layout()->activate();
         if (passe > 0 && centralWidget()->size() == client)
             break;
-        resize(client.width(), passe == 0 ? client.height() + menuBar()->sizeHint().height() +
-                                                statusBar()->sizeHint().height()
-                                          : height() + client.height() - centralWidget()->height());
+        resize(client.width(),
+               passe == 0 ? client.height() + barres : height() + client.height() - centralWidget()->height());
     }
 }
 
@@ -300,6 +306,8 @@ void TForm1::showEvent(QShowEvent* e)
         m_premierAffichage = false;
         // The focus ring shows from the start, not only after the first Tab.
         setAttribute(Qt::WA_KeyboardFocusChange);
+        if (!isFullScreen())
+            tailleClient(QSize(qRound(kLargeur * m_echelle), qRound(kHauteur * m_echelle)));
         centre();
         waitForFrame();
     }

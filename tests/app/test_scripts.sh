@@ -14,6 +14,9 @@ sortie="$(cd / && setpriv --reuid=65534 --regid=65534 --clear-groups \
 code=$?
 printf '%s\n' "$sortie"
 [ "$code" -ne 0 ] || { echo "FAIL: went on without the package"; exit 1; }
-grep -qx 'Missing packages. Install them as root (or with sudo):' <<<"$sortie" || { echo "FAIL: message"; exit 1; }
-grep -qx '  apt-get install -y paquet-absent-radioactivite' <<<"$sortie" || { echo "FAIL: command"; exit 1; }
+grep -qx 'Paquets manquants. Installez-les en tant que root :' <<<"$sortie" || { echo "FAIL: message"; exit 1; }
+grep -qx "  su -c 'apt-get install -y --no-install-recommends paquet-absent-radioactivite'" <<<"$sortie" \
+    || { echo "FAIL: the su form"; exit 1; }
+grep -qx '  sudo apt-get install -y --no-install-recommends paquet-absent-radioactivite' <<<"$sortie" \
+    || { echo "FAIL: the sudo form"; exit 1; }
 echo ok

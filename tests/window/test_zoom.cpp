@@ -23,6 +23,8 @@ private slots:
     void chartIsRedrawnNotStretched();
     void fullScreenFitsTheScreen();
     void zoomIsKeptForTheNextStart();
+    void restartWithAKeptZoomOpensAtItsSize_data();
+    void restartWithAKeptZoomOpensAtItsSize();
 };
 
 namespace {
@@ -187,6 +189,29 @@ void TestZoom::zoomIsKeptForTheNextStart()
     QSettings(QStringLiteral("radioactivite"), QStringLiteral("radioactivite")).remove(QStringLiteral("zoom"));
     TForm1 neuve(environnementReel());
     QCOMPARE(neuve.zoom(), 1.0);
+}
+
+void TestZoom::restartWithAKeptZoomOpensAtItsSize_data()
+{
+    QTest::addColumn<double>("zoom");
+    for (double z : {1.0, 1.25, 1.5, 2.0, 3.0})
+        QTest::newRow(qPrintable(QString::number(z))) << z;
+}
+
+// Opened at a kept zoom, the client area is the layout's times the zoom and
+// the window only that and its bars: not grown from a client area that had
+// no size yet.
+void TestZoom::restartWithAKeptZoomOpensAtItsSize()
+{
+    QFETCH(double, zoom);
+    QSettings(QStringLiteral("radioactivite"), QStringLiteral("radioactivite")).setValue(QStringLiteral("zoom"), zoom);
+    TForm1 form(environnementReel());
+    QSettings(QStringLiteral("radioactivite"), QStringLiteral("radioactivite")).remove(QStringLiteral("zoom"));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QSize client(qRound(TForm1::kLargeur * zoom), qRound(TForm1::kHauteur * zoom));
+    QTRY_COMPARE(form.centralWidget()->size(), client);
+    QCOMPARE(form.size(), QSize(client.width(), client.height() + form.menuBar()->height() + form.statusBar()->height()));
 }
 
 QTEST_MAIN(TestZoom)
