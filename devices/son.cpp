@@ -44,6 +44,29 @@ private:
     pa_threaded_mainloop* m_boucle;
 };
 
+// The sound server's errors in French, as every line the program writes.
+const char* raisonSon(int e)
+{
+    switch (e) {
+    case PA_ERR_CONNECTIONREFUSED:
+        return "connexion refusée";
+    case PA_ERR_CONNECTIONTERMINATED:
+        return "connexion interrompue";
+    case PA_ERR_TIMEOUT:
+        return "le serveur ne répond pas";
+    case PA_ERR_ACCESS:
+        return "accès refusé";
+    case PA_ERR_INVALIDSERVER:
+        return "adresse du serveur invalide";
+    case PA_ERR_NOENTITY:
+        return "serveur introuvable";
+    case PA_ERR_KILLED:
+        return "le serveur a été arrêté";
+    default:
+        return "erreur du serveur de son";
+    }
+}
+
 constexpr std::int64_t kReessaiNs = std::int64_t{SonPulse::kReessaiMs} * 1000000;
 
 } // namespace
@@ -123,10 +146,10 @@ bool SonPulse::joue()
     case Etat::Connexion:
         if (monotonicNowNs() - m_tentative < kReessaiNs)
             return false;
-        signale(pa_strerror(PA_ERR_TIMEOUT));
+        signale(raisonSon(PA_ERR_TIMEOUT));
         break;
     case Etat::Perdu:
-        signale(pa_strerror(m_contexte ? pa_context_errno(m_contexte) : PA_ERR_UNKNOWN));
+        signale(raisonSon(m_contexte ? pa_context_errno(m_contexte) : PA_ERR_UNKNOWN));
         if (monotonicNowNs() - m_tentative < kReessaiNs)
             return false;
         break;
@@ -225,9 +248,9 @@ void SonPulse::signale(const char* cause)
         return;
     m_panneSignalee = true;
     if (m_dejaPret)
-        std::fprintf(stderr, "radioactivite: le son est coupé (%s)\n", cause);
+        std::fprintf(stderr, "radioactivite : le son est coupé (%s)\n", cause);
     else
-        std::fprintf(stderr, "radioactivite: pas de serveur de son, les clics seront muets (%s)\n", cause);
+        std::fprintf(stderr, "radioactivite : pas de serveur de son, les clics seront muets (%s)\n", cause);
 }
 
 std::unique_ptr<SonPulse> creeSonPulse()

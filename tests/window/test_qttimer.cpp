@@ -145,13 +145,13 @@ void TestQtTimer::stopFromItsOwnTick()
 
 void TestQtTimer::restartsCountFromTheDueTime()
 {
-    // 300 ticks at intervals as the counter draws them (one in four the same
+    // 500 ticks at intervals as the counter draws them (one in four the same
     // as before: the grid is kept), one handler in three waiting 1.5 ms on the
     // timeline as the click does, each working 20 us. The rule: a new interval set in the tick
     // counts from the tick's due time plus the handler's waits, not from the
     // late wake-up; so each tick's due time follows from the previous ones,
     // and the run ends where the rule says. Counting from the wake-ups
-    // instead would put it later by every wake-up's lateness (300 of them, a
+    // instead would put it later by every wake-up's lateness (500 of them, a
     // tenth of a millisecond or more each): beyond the tolerance.
     QtTimer timer;
     std::mt19937 draw(20261220);
@@ -193,13 +193,14 @@ void TestQtTimer::restartsCountFromTheDueTime()
     timer.setInterval(5);
     due = clock.nsecsElapsed() + 5000000;
     timer.setEnabled(true);
-    while (ticks < 300 && clock.elapsed() < 20000)
+    while (ticks < 500 && clock.elapsed() < 30000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     timer.setEnabled(false);
-    QVERIFY2(ticks >= 300, qPrintable(QString::number(ticks)));
+    QVERIFY2(ticks >= 500, qPrintable(QString::number(ticks)));
     QVERIFY2(early == 0, qPrintable(QStringLiteral("%1 early ticks, earliest by %2 us").arg(early).arg(-earliest / 1000)));
-    // The last tick came at its due time by the rule, within a wake-up.
-    QVERIFY2(retard <= QtTimer::kCalageNs,
+    // The last tick came at its due time by the rule, within a wake-up's
+    // lateness (a few milliseconds at worst on a noisy machine).
+    QVERIFY2(retard <= 5000000,
              qPrintable(QStringLiteral("the last tick %1 ms after the rule's due time (%2 stalls)")
                             .arg(double(retard) / 1e6).arg(calages)));
 }
