@@ -7,7 +7,7 @@
 #include "impression.h"
 #include "label.h"
 #include "nombres.h"
-#include "qttimer.h"
+#include "qtimersource.h"
 #include "rapides.h"
 #include "shape.h"
 #include "son.h"
@@ -47,8 +47,8 @@ TForm1::TForm1(Environnement env, QWidget* parent)
     m_env.timer2->setInterval(2000);
     if (!m_env.erreur)
         m_env.erreur = [](const QString& message) { qCritical("%s", qPrintable(message)); };
-    if (!m_env.timerEtat)
-        m_env.timerEtat = std::make_unique<QtTimer>();
+    if (!m_env.timerEtat) // a clock of whole seconds: Qt's coarse timer will do
+        m_env.timerEtat = std::make_unique<QTimerSource>(Qt::CoarseTimer);
     m_env.timerEtat->setInterval(1000);
     m_env.timer1->setOnTick([this] {
         garde([this] { Timer1Timer(); });

@@ -47,8 +47,8 @@ struct Environnement {
     // Qt's frames. Empty: the message goes to the log.
     std::function<void(const QString&)> erreur;
 
-    // The status bar's clock: ticks each second of a count. Empty: a
-    // kernel timer.
+    // The status bar's clock: ticks each second of a count. Empty: Qt's
+    // coarse timer.
     std::unique_ptr<Timer> timerEtat;
     // Where to save the counts: the file dialog's answer, empty when the
     // user cancels. Empty function: the system's dialog.

@@ -128,4 +128,23 @@ for name, target, args, cause in [
           r.returncode == 3 and len(lines) == 1 and lines[0].startswith("radioactivite : ") and cause in lines[0],
           f"exit {r.returncode}, stderr {r.stderr!r}")
 
+# A full disk: a 4 KiB tmpfs of its own, as root (the CSV needs more).
+if os.geteuid() == 0:
+    import tempfile
+    point = tempfile.mkdtemp()
+    if subprocess.run(["mount", "-t", "tmpfs", "-o", "size=4k", "tmpfs", point]).returncode == 0:
+        try:
+            r = run_to(os.path.join(point, "c.csv"), "--comptages", "2000", "--graine", "1")
+            lines = r.stderr.strip().splitlines()
+            check("2000 rows to a full tmpfs: exit 3, the cause said",
+                  r.returncode == 3 and len(lines) == 1 and "le disque est plein" in lines[0],
+                  f"exit {r.returncode}, stderr {r.stderr!r}")
+        finally:
+            subprocess.run(["umount", point])
+            os.rmdir(point)
+    else:
+        print("skip the full tmpfs: cannot mount one here")
+else:
+    print("skip the full tmpfs: needs root")
+
 sys.exit(1 if failures else 0)

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include <sys/mount.h>
 
 #include <cerrno>
@@ -35,6 +37,8 @@ private slots:
     void fullDiskIsReportedAndLeavesNoPartialFile();
     void queueThatCannotPrintIsReported_data();
     void queueThatCannotPrintIsReported();
+    void pdfTargetsFollowTheFileRule_data();
+    void pdfTargetsFollowTheFileRule();
 
 private:
     QString run(const QString& program, const QStringList& args);
@@ -355,6 +359,68 @@ void TestImpression::fullDiskIsReportedAndLeavesNoPartialFile()
         QFile old(target);
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), before);
+    }
+}
+
+void TestImpression::pdfTargetsFollowTheFileRule_data()
+{
+    QTest::addColumn<QString>("cas");
+    QTest::addColumn<QString>("raison"); // after "n'a pas pu être écrit : "; empty when printed
+    QTest::newRow("live link: its target replaced") << "lien" << QString();
+    QTest::newRow("dangling link: its target made") << "lien-mort" << QString();
+    QTest::newRow("FIFO") << "fifo"
+                          << "ce n'est pas un fichier ordinaire (un tube ou un périphérique), il est laissé tel quel";
+    QTest::newRow("read-only file") << "lecture-seule" << "le fichier est en lecture seule";
+    QTest::newRow("folder of that name") << "dossier" << "c'est un dossier";
+}
+
+// The counts' file rule, for the PDF writer: links followed to their target
+// (the link stays a link), only a regular file replaced, the reason said.
+void TestImpression::pdfTargetsFollowTheFileRule()
+{
+    QFETCH(QString, cas);
+    QFETCH(QString, raison);
+    QTemporaryDir dir;
+    const QString chemin = dir.filePath(QStringLiteral("lecon.pdf"));
+    const QString cible = dir.filePath(QStringLiteral("cible.pdf"));
+    const QByteArray ancien = "ancien";
+    const auto ecrit = [&ancien](const QString& f) {
+        QFile o(f);
+        return o.open(QIODevice::WriteOnly) && o.write(ancien) == ancien.size();
+    };
+    if (cas == QLatin1String("lien")) {
+        QVERIFY(ecrit(cible) && QFile::link(cible, chemin));
+    } else if (cas == QLatin1String("lien-mort")) {
+        QVERIFY(QFile::link(cible, chemin));
+    } else if (cas == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(chemin).constData(), 0644), 0);
+    } else if (cas == QLatin1String("lecture-seule")) {
+        QVERIFY(ecrit(chemin) && QFile::setPermissions(chemin, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    } else {
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("lecon.pdf")));
+    }
+    Lecon l(versPdf(chemin));
+    l.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(l.form.get()));
+    const QStringList erreurs = clickPrint(l);
+    if (raison.isEmpty()) {
+        QCOMPARE(erreurs, QStringList());
+        QVERIFY(QFileInfo(chemin).isSymLink());
+        QFile f(cible);
+        QVERIFY(f.open(QIODevice::ReadOnly) && f.readAll().startsWith("%PDF"));
+    } else {
+        QCOMPARE(erreurs, QStringList{QStringLiteral("Le fichier %1 n'a pas pu être écrit : %2").arg(quoted(chemin), raison)});
+        struct stat st{};
+        QCOMPARE(::lstat(QFile::encodeName(chemin).constData(), &st), 0);
+        if (cas == QLatin1String("fifo"))
+            QVERIFY(S_ISFIFO(st.st_mode));
+        if (cas == QLatin1String("lecture-seule")) {
+            QFile f(chemin);
+            QVERIFY(f.open(QIODevice::ReadOnly) && f.readAll() == ancien);
+        }
+        if (cas == QLatin1String("dossier"))
+            QVERIFY(S_ISDIR(st.st_mode));
+        QCOMPARE(filesIn(dir.path()).filter(QStringLiteral("lecon.pdf.")), QStringList());
     }
 }
 

@@ -9,6 +9,7 @@
 #include "panneau.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -28,6 +29,7 @@ private slots:
     void numbersAreWrittenTheFrenchWay_data();
     void numbersAreWrittenTheFrenchWay();
     void panelTexts();
+    void oneNumberFormatWhateverTheLocale();
 };
 
 namespace {
@@ -276,6 +278,32 @@ void TestLois::panelTexts()
     const QString seul = texteStatistiques(figuresComptages(un), x);
     QVERIFY(seul.contains(QStringLiteral("u = s / √N : — (un seul comptage)")));
     QVERIFY(seul.contains(QStringLiteral("pas assez de comptages pour conclure")));
+}
+
+// Under an Arabic locale Qt would write some figures in Arabic-Indic digits
+// and others not: every figure of the window takes the same ASCII digits
+// with the locale's decimal separator, as the activity label does.
+void TestLois::oneNumberFormatWhateverTheLocale()
+{
+    const QLocale avant;
+    QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
+    const auto retour = qScopeGuard([&] { QLocale::setDefault(avant); });
+    Lecon l({}, QString()); // the locale's separator
+    l.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(l.form.get()));
+    rapides(l, 120);
+    QTest::mouseClick(l.bouton("comcalc"), Qt::LeftButton);
+    QTest::keyClick(l.form->windowHandle(), Qt::Key_F3);
+    const QString separateur = QLocale().decimalPoint();
+    const QStringList textes{panneau(l)->texte(), l.texte("Label4"), l.get<QLabel>("nombreComptages")->text(),
+                             l.pic()->resume()};
+    for (const QString& t : textes) {
+        for (QChar c : t)
+            QVERIFY2(!(c.isDigit() && (c < QLatin1Char('0') || c > QLatin1Char('9'))), qPrintable(t));
+    }
+    QVERIFY2(textes[0].contains(QStringLiteral("Moyenne : ")) && textes[0].contains(separateur), qPrintable(textes[0]));
+    QVERIFY2(textes[1].contains(separateur), qPrintable(textes[1]));
+    QVERIFY(l.erreurs.isEmpty());
 }
 
 QTEST_MAIN(TestLois)

@@ -6,7 +6,8 @@
 
 #include <limits>
 
-// Qt's own timers behind the counter's Timer, for comparison with the
+// Qt's own timers behind the counter's Timer: the status bar's one-second
+// clock, which needs no precision, and the benchmarks' comparison with the
 // program's kernel timer (QtTimer). They keep the phase rules (Timer filters
 // the calls on which QTimer would restart) but not the timing ones: every
 // wait is rounded up to the millisecond, and a coarse timer may tick up to
