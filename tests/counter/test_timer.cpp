@@ -1,5 +1,7 @@
-// The timer contract, on the manual clock. The Qt adapter runs the same
-// scenarios on real time in tests/window.
+// The timer contract, on the manual clock: the shared table of scenarios
+// (tests/support/contrat.h), which the kernel timer plays in real time in
+// tests/window, and what only virtual time can show.
+#include "contrat.h"
 #include "manualclock.h"
 #include "throw_msg.h"
 
@@ -9,89 +11,39 @@
 
 namespace {
 
-struct TimerContract : ::testing::Test {
+struct Virtuel : contrat::Banc {
     ManualClock clock;
-    ManualTimer timer{clock};
-    std::vector<std::uint64_t> ticks;
-
-    void SetUp() override
-    {
-        timer.setOnTick([this] { ticks.push_back(clock.now()); });
-    }
+    ManualTimer t{clock};
+    Timer& timer() override { return t; }
+    double maintenant() override { return static_cast<double>(clock.now()); }
+    void jusqua(std::uint64_t ms) override { clock.advanceTo(ms); }
+    void attend(std::uint32_t ms) override { clock.elapse(ms); }
+    void bloque(std::uint32_t ms) override { clock.elapse(ms); }
 };
 
-TEST_F(TimerContract, StartsDisabledAtOneSecondAndTicksPeriodically)
+TEST(TimerContract, EveryScenarioOfTheSharedTableExactly)
 {
+    for (const contrat::Scenario& s : contrat::scenarios()) {
+        Virtuel v;
+        const std::vector<double> ticks = contrat::joue(s, v);
+        EXPECT_EQ(ticks, std::vector<double>(s.ticks.begin(), s.ticks.end())) << s.nom;
+    }
+}
+
+TEST(TimerContract, StartsDisabledAtOneSecond)
+{
+    ManualClock clock;
+    ManualTimer timer(clock);
     EXPECT_FALSE(timer.enabled());
     EXPECT_EQ(timer.interval(), 1000u);
-    clock.advance(5000);
-    EXPECT_TRUE(ticks.empty());
-
-    timer.setInterval(300);
-    timer.setEnabled(true);
-    clock.advance(1000);
-    EXPECT_EQ(ticks, (std::vector<std::uint64_t>{5300, 5600, 5900}));
 }
 
-TEST_F(TimerContract, NewIntervalWhileEnabledRestartsTheWaitFromNow)
+TEST(TimerContract, FailedStartRaisesAndLeavesTheTimerDisabled)
 {
-    timer.setInterval(100);
-    timer.setEnabled(true);
-    clock.advance(250);  // ticks at 100, 200
-    timer.setInterval(70);
-    clock.advance(150);  // 320, 390
-    EXPECT_EQ(ticks, (std::vector<std::uint64_t>{100, 200, 320, 390}));
-}
-
-TEST_F(TimerContract, SameIntervalOrSameEnabledStateKeepsThePhase)
-{
-    timer.setInterval(100);
-    timer.setEnabled(true);
-    clock.advance(50);
-    const int restarts = timer.restarts();
-    timer.setInterval(100);
-    timer.setEnabled(true);
-    clock.advance(100);
-    EXPECT_EQ(ticks, (std::vector<std::uint64_t>{100}));
-    EXPECT_EQ(timer.restarts(), restarts);
-}
-
-TEST_F(TimerContract, DisableStopsAndReEnableWaitsAFullInterval)
-{
-    timer.setInterval(100);
-    timer.setEnabled(true);
-    clock.advance(150);
-    timer.setEnabled(false);
-    timer.setEnabled(false);
-    clock.advance(500);
-    timer.setEnabled(true); // at 650
-    clock.advance(120);
-    EXPECT_EQ(ticks, (std::vector<std::uint64_t>{100, 750}));
-}
-
-TEST_F(TimerContract, ZeroIntervalNeverTicks)
-{
-    timer.setEnabled(true);
-    timer.setInterval(0);
-    clock.advance(10000);
-    EXPECT_TRUE(ticks.empty());
-    EXPECT_TRUE(timer.enabled());
-}
-
-TEST_F(TimerContract, RearmingFromItsOwnTickRestartsFromThatTick)
-{
-    timer.setOnTick([this] {
-        ticks.push_back(clock.now());
-        timer.setInterval(timer.interval() + 10);
-    });
-    timer.setInterval(10);
-    timer.setEnabled(true);
-    clock.advance(100);
-    EXPECT_EQ(ticks, (std::vector<std::uint64_t>{10, 30, 60, 100}));
-}
-
-TEST_F(TimerContract, FailedStartRaisesAndLeavesTheTimerDisabled)
-{
+    ManualClock clock;
+    ManualTimer timer(clock);
+    std::vector<std::uint64_t> ticks;
+    timer.setOnTick([&] { ticks.push_back(clock.now()); });
     timer.failNextStart();
     EXPECT_THROW_MSG(timer.setEnabled(true), TimerError, "Pas assez de timers disponibles");
     EXPECT_FALSE(timer.enabled());

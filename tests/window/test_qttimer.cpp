@@ -1,26 +1,27 @@
-// The timer contract on the program's kernel timer, in real time. The scenarios are the manual
-// clock's (tests/counter/test_timer.cpp) on short intervals; bounds leave
-// wide margins for a loaded machine and mostly check order and phase.
+// The timer contract on the program's kernel timer, in real time: the
+// table of scenarios the manual clock plays exactly (tests/support/
+// contrat.h), each tick never early and at most kMarge late, a margin for a
+// loaded machine below the 20 ms between the rules' answers; the restart
+// rule over many ticks, and what only a real backend can show.
+#include "contrat.h"
 #include "qttimer.h"
 
 #include <QElapsedTimer>
 #include <QThread>
 #include <QtTest>
 
+#include <algorithm>
 #include <random>
+#include <vector>
 
 class TestQtTimer : public QObject {
     Q_OBJECT
 
 private slots:
-    void ticksPeriodically();
-    void newIntervalRestartsTheWait();
-    void sameIntervalKeepsThePhase();
-    void disableStops();
-    void rearmFromItsOwnTick();
+    void contractScenarios_data();
+    void contractScenarios();
     void stopFromItsOwnTick();
     void restartsCountFromTheDueTime();
-    void lateTickKeepsThePhase();
 };
 
 namespace {
@@ -41,77 +42,6 @@ struct Watch {
     }
 };
 } // namespace
-
-void TestQtTimer::ticksPeriodically()
-{
-    Watch w;
-    w.timer.setInterval(40);
-    w.timer.setEnabled(true);
-    w.runUntil(230);
-    QVERIFY2(w.ticks.size() >= 2 && w.ticks.size() <= 5, qPrintable(QString::number(w.ticks.size())));
-    QVERIFY(w.ticks.first() >= 37);
-}
-
-void TestQtTimer::newIntervalRestartsTheWait()
-{
-    Watch w;
-    w.timer.setInterval(300);
-    w.timer.setEnabled(true);
-    w.runUntil(150);
-    w.timer.setInterval(250); // due at about 400, not 300
-    w.runUntil(330);
-    QVERIFY(w.ticks.isEmpty());
-    w.runUntil(1500);
-    QVERIFY(!w.ticks.isEmpty());
-    QVERIFY2(w.ticks.first() >= 395, qPrintable(QString::number(w.ticks.first())));
-}
-
-void TestQtTimer::sameIntervalKeepsThePhase()
-{
-    Watch w;
-    w.timer.setInterval(400);
-    w.timer.setEnabled(true);
-    w.runUntil(200);
-    w.timer.setInterval(400); // a plain QTimer would now wait until 600
-    w.timer.setEnabled(true);
-    w.runUntil(560);
-    QVERIFY2(w.ticks.size() == 1, qPrintable(QString::number(w.ticks.size())));
-    QVERIFY(w.ticks.first() >= 395);
-}
-
-void TestQtTimer::disableStops()
-{
-    Watch w;
-    w.timer.setInterval(30);
-    w.timer.setEnabled(true);
-    w.timer.setEnabled(false);
-    w.timer.setEnabled(false);
-    w.runUntil(150);
-    QVERIFY(w.ticks.isEmpty());
-    w.timer.setInterval(0);
-    w.timer.setEnabled(true);
-    w.runUntil(250);
-    QVERIFY(w.ticks.isEmpty());
-    w.timer.setInterval(20);
-    w.runUntil(400);
-    QVERIFY(!w.ticks.isEmpty());
-}
-
-void TestQtTimer::rearmFromItsOwnTick()
-{
-    Watch w;
-    w.timer.setOnTick([&] {
-        w.ticks << w.clock.elapsed();
-        w.timer.setInterval(w.timer.interval() + 60);
-    });
-    w.timer.setInterval(60);
-    w.timer.setEnabled(true);
-    w.runUntil(1000); // ticks at about 60, 180, 360, 600, 900
-    QVERIFY2(w.ticks.size() >= 3, qPrintable(QString::number(w.ticks.size())));
-    for (int k = 1; k < w.ticks.size(); ++k)
-        QVERIFY2(w.ticks[k] - w.ticks[k - 1] >= 60 * (k + 1) - 3,
-                 qPrintable(QStringLiteral("gap %1: %2").arg(k).arg(w.ticks[k] - w.ticks[k - 1])));
-}
 
 void TestQtTimer::stopFromItsOwnTick()
 {
@@ -145,9 +75,9 @@ void TestQtTimer::stopFromItsOwnTick()
 
 void TestQtTimer::restartsCountFromTheDueTime()
 {
-    // 500 ticks at intervals as the counter draws them (one in four the same
-    // as before: the grid is kept), one handler in three waiting 1.5 ms on the
-    // timeline as the click does, each working 20 us. The rule: a new interval set in the tick
+    // 500 ticks at intervals as the counter draws them, one handler in three
+    // waiting 1.5 ms on the timeline as the click does, each working 20 us.
+    // The rule: a new interval set in the tick
     // counts from the tick's due time plus the handler's waits, not from the
     // late wake-up; so each tick's due time follows from the previous ones,
     // and the run ends where the rule says. Counting from the wake-ups
@@ -157,15 +87,19 @@ void TestQtTimer::restartsCountFromTheDueTime()
     std::mt19937 draw(20261220);
     QElapsedTimer clock;
     clock.start();
-    qint64 due = 0, earliest = 0, retard = 0, tolerance = 0;
+    qint64 due = 0, finLigne = 0, earliest = 0, tolerance = 0;
+    std::vector<qint64> retards;
     int ticks = 0, early = 0, calages = 0;
     timer.setOnTick([&] {
         const qint64 t = clock.nsecsElapsed();
-        if (t < due - tolerance) {
+        // Its instant on the timeline: its due time, or the end of the last
+        // handler's waits when that is later.
+        const qint64 attendu = std::max(due, finLigne);
+        if (t < attendu - tolerance) {
             ++early;
-            earliest = std::min(earliest, t - due);
+            earliest = std::min(earliest, t - attendu);
         }
-        retard = t - due;
+        retards.push_back(t - attendu);
         // A stall (the timer says so): time goes on from the wake-up. The
         // timer read its clock a little before this handler did, so its own
         // due time may be that much earlier than ours: a small tolerance for
@@ -173,7 +107,7 @@ void TestQtTimer::restartsCountFromTheDueTime()
         const bool calage = timer.calages() > std::uint64_t(calages);
         calages += calage;
         tolerance = calage ? 500000 : 0;
-        const qint64 origine = calage ? t : due;
+        const qint64 origine = calage ? t : attendu;
         ++ticks;
         // A wait on the timeline, as the click makes; then some work of its
         // own, which the timeline does not count.
@@ -182,13 +116,15 @@ void TestQtTimer::restartsCountFromTheDueTime()
             attendSurLesTicks(attente);
         for (const qint64 fin = clock.nsecsElapsed() + 20000; clock.nsecsElapsed() < fin;) {
         }
-        const std::uint32_t interval = timer.interval();
-        const std::uint32_t next = ticks % 4 == 0 ? interval : 1 + draw() % 12;
+        // Always a new interval: an unchanged one keeps its grid (the
+        // contract's table shows it), which would put the model back on the
+        // timer's wake-ups and hide a drift.
+        std::uint32_t next = timer.interval();
+        while (next == timer.interval())
+            next = 1 + draw() % 12;
         timer.setInterval(next);
-        if (next != interval)
-            due = origine + attente + qint64{next} * 1000000;
-        else
-            due += qint64{interval} * 1000000; // the grid
+        due = origine + attente + qint64{next} * 1000000;
+        finLigne = origine + attente;
     });
     timer.setInterval(5);
     due = clock.nsecsElapsed() + 5000000;
@@ -198,31 +134,58 @@ void TestQtTimer::restartsCountFromTheDueTime()
     timer.setEnabled(false);
     QVERIFY2(ticks >= 500, qPrintable(QString::number(ticks)));
     QVERIFY2(early == 0, qPrintable(QStringLiteral("%1 early ticks, earliest by %2 us").arg(early).arg(-earliest / 1000)));
-    // The last tick came at its due time by the rule, within a wake-up's
-    // lateness (a few milliseconds at worst on a noisy machine).
-    QVERIFY2(retard <= 5000000,
-             qPrintable(QStringLiteral("the last tick %1 ms after the rule's due time (%2 stalls)")
-                            .arg(double(retard) / 1e6).arg(calages)));
+    // The last hundred ticks came at their due times by the rule, within a
+    // wake-up's lateness: the median of their lateness, which one slow
+    // wake-up cannot move, is under 3 ms. By the wake-up rule it would be
+    // 400 wake-ups' worth or more.
+    std::vector<qint64> fin(retards.end() - 100, retards.end());
+    std::nth_element(fin.begin(), fin.begin() + 50, fin.end());
+    QVERIFY2(fin[50] <= 3000000,
+             qPrintable(QStringLiteral("the last ticks %1 ms after the rule's due times (median; %2 stalls)")
+                            .arg(double(fin[50]) / 1e6).arg(calages)));
 }
 
-void TestQtTimer::lateTickKeepsThePhase()
+
+namespace {
+struct Reel : contrat::Banc {
+    QtTimer t;
+    QElapsedTimer horloge;
+    Reel() { horloge.start(); }
+    Timer& timer() override { return t; }
+    double maintenant() override { return static_cast<double>(horloge.nsecsElapsed()) / 1e6; }
+    void jusqua(std::uint64_t ms) override
+    {
+        while (maintenant() < static_cast<double>(ms))
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 1);
+    }
+    void attend(std::uint32_t ms) override { attendSurLesTicks(std::int64_t{ms} * 1000000); }
+    void bloque(std::uint32_t ms) override { QThread::msleep(ms); }
+};
+constexpr double kMarge = 15; // ms
+} // namespace
+
+void TestQtTimer::contractScenarios_data()
 {
-    // Blocked 250 ms in its first tick at 100, the timer ticks once late at
-    // about 350 for the due times 200 and 300, then at 400: a re-phased
-    // timer would wait until 450.
-    Watch w;
-    w.timer.setOnTick([&] {
-        w.ticks << w.clock.elapsed();
-        if (w.ticks.size() == 1)
-            QThread::msleep(250);
-    });
-    w.timer.setInterval(100);
-    w.timer.setEnabled(true);
-    w.runUntil(700);
-    QVERIFY2(w.ticks.size() >= 3, qPrintable(QString::number(w.ticks.size())));
-    QVERIFY2(w.ticks[1] >= 350, qPrintable(QString::number(w.ticks[1])));
-    QVERIFY2(w.ticks[2] >= 400 && w.ticks[2] - w.ticks[1] < 90,
-             qPrintable(QStringLiteral("%1 then %2").arg(w.ticks[1]).arg(w.ticks[2])));
+    QTest::addColumn<int>("k");
+    for (std::size_t k = 0; k < contrat::scenarios().size(); ++k)
+        QTest::newRow(contrat::scenarios()[k].nom) << int(k);
+}
+
+void TestQtTimer::contractScenarios()
+{
+    QFETCH(int, k);
+    const contrat::Scenario& s = contrat::scenarios()[std::size_t(k)];
+    Reel r;
+    const std::vector<double> ticks = contrat::joue(s, r);
+    QString vus;
+    for (double t : ticks)
+        vus += QString::number(t, 'f', 1) + QLatin1Char(' ');
+    QVERIFY2(ticks.size() == s.ticks.size(), qPrintable(vus));
+    for (std::size_t i = 0; i < ticks.size(); ++i) {
+        const double due = double(s.ticks[i]);
+        QVERIFY2(ticks[i] >= due && ticks[i] <= due + kMarge,
+                 qPrintable(QStringLiteral("tick %1 due at %2: %3").arg(i + 1).arg(due).arg(vus)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestQtTimer)
