@@ -2,6 +2,7 @@
 
 #include "application.h"
 #include "graine.h"
+#include "sources.h"
 #include "lienweb.h"
 #include "qttimer.h"
 
@@ -26,6 +27,12 @@ double zoomRetenu(const QVariant& v)
     return ok && std::isfinite(z) && z >= 1 && z <= 3 ? z : 1;
 }
 
+TCompteur::Source sourceRetenue(const QString& nom)
+{
+    const DescriptionSource* d = sourceNommee(nom.toStdString());
+    return d ? d->source : TCompteur::Source::Gauss;
+}
+
 Environnement environnementReel()
 {
     Environnement env;
@@ -42,6 +49,16 @@ Environnement environnementReel()
     // The zoom is the one setting kept from one run to the next.
     env.zoom = zoomRetenu(QSettings(QStringLiteral("radioactivite"), QStringLiteral("radioactivite"))
                               .value(QStringLiteral("zoom")));
+    // The interval source too: "exp", or the original one.
+    const QString source = QSettings(QStringLiteral("radioactivite"), QStringLiteral("radioactivite"))
+                               .value(QStringLiteral("source"))
+                               .toString();
+    env.source = sourceRetenue(source);
+    env.retientSource = [](TCompteur::Source s) {
+        const auto& d = description(s);
+        QSettings(QStringLiteral("radioactivite"), QStringLiteral("radioactivite"))
+            .setValue(QStringLiteral("source"), QString::fromUtf8(d.nom.data(), static_cast<qsizetype>(d.nom.size())));
+    };
     env.retientZoom = [](double zoom) {
         QSettings(QStringLiteral("radioactivite"), QStringLiteral("radioactivite"))
             .setValue(QStringLiteral("zoom"), zoom);

@@ -17,3 +17,7 @@ std::uint32_t horlogeHauteResolution();
 // The zoom kept in the settings file: a finite number from 1 to 3, anything
 // else (nan, inf, text, missing) giving 1.
 double zoomRetenu(const QVariant& v);
+
+// The interval source kept in the settings file by its CSV name; anything
+// else is the original source.
+TCompteur::Source sourceRetenue(const QString& nom);

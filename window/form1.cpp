@@ -11,16 +11,20 @@
 #include "rapides.h"
 #include "shape.h"
 #include "son.h"
+#include "sources.h"
 #include "statistiques.h"
 #include "timer.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QLocale>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStatusBar>
 
 #include <algorithm>
 #include <cmath>
@@ -37,10 +41,11 @@ bool printdial(QPrinter& printer, QWidget* parent)
 } // namespace
 
 TForm1::TForm1(Environnement env, QWidget* parent)
-    : QMainWindow(parent), m_env(std::move(env))
+    : QMainWindow(parent), m_env(std::move(env)), m_policeApplication(QApplication::font())
 {
     m_compteur = std::make_unique<TCompteur>(*m_env.timer1, *m_env.timer2, m_env.seed);
     m_comptages = new TComptages(*m_compteur, this);
+    m_compteur->setSource(m_env.source);
     if (!m_env.printdial)
         m_env.printdial = [this](QPrinter& p) { return printdial(p, this); };
     m_env.timer1->setInterval(1000);
@@ -81,6 +86,7 @@ TForm1::TForm1(Environnement env, QWidget* parent)
 
 TForm1::~TForm1()
 {
+    QApplication::setFont(m_policeApplication);
     // The timers outlive nothing that their handlers touch.
     m_env.timer1->setOnTick({});
     m_env.timer2->setOnTick({});
@@ -281,6 +287,18 @@ void TForm1::comprintClick()
     pic->clearTitle();
     pic->addTitleLine(QStringLiteral("Comptage de désintégrations: ") + Label2->text() + QStringLiteral(" de ") +
                       etiqdur->text() + QStringLiteral(" s chacune"));
+    // Counts of the exponential source say so on the page; the original
+    // source's title stays the only line.
+    if (m_compteur->source() != TCompteur::Source::Gauss) {
+        const auto& d = description(m_compteur->source());
+        pic->addTitleLine(QString::fromUtf8(d.menu.data(), static_cast<qsizetype>(d.menu.size())));
+    }
     const QRect page = m_printer->pageLayout().paintRectPixels(m_printer->resolution());
     imprimeGraphique(*pic, *m_printer, QRect(0, 0, page.width() - 50, page.height() - 50));
+    // Nothing else says the page went out.
+    const QString fichier = m_printer->outputFileName();
+    statusBar()->showMessage(fichier.isEmpty()
+                                 ? QStringLiteral("Histogramme envoyé à l'imprimante « %1 »").arg(m_printer->printerName())
+                                 : QStringLiteral("Histogramme imprimé dans « %1 »").arg(QDir::toNativeSeparators(fichier)),
+                             5000);
 }

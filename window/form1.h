@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QFont>
 #include <QRect>
 
 #include <array>
@@ -61,6 +62,9 @@ struct Environnement {
     // The zoom to open at, 1 to 3, and where to keep the one chosen.
     double zoom = 1;
     std::function<void(double)> retientZoom;
+    // The interval source to open with, and where to keep the one chosen.
+    TCompteur::Source source = TCompteur::Source::Gauss;
+    std::function<void(TCompteur::Source)> retientSource;
     // Closing with counts never saved: the question's answer. Empty
     // function: the system's question box.
     enum class Quitter { Enregistrer, SansEnregistrer, Annuler };
@@ -191,6 +195,7 @@ private:
     QLabel* m_etat = nullptr;
     QLabel* m_nombre = nullptr;
     QLabel* m_sonMuet = nullptr;
+    QLabel* m_source = nullptr;
     TAide* m_aide = nullptr;
     TPanneauStatistiques* m_panneau = nullptr;
     QAction* m_actionNormale = nullptr;
@@ -204,6 +209,7 @@ private:
     int m_secondes = 0; // of the running count
     QHash<QWidget*, QRect> m_dessin; // every control but the labels, in layout coordinates
     double m_echelle = 1;
+    QFont m_policeApplication; // the application's font at 100 %, put back when the window goes
     double m_echelleFenetre = 1; // the zoom to return to when leaving full screen
 
     // Controls, by their names in the window.

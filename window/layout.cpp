@@ -9,6 +9,7 @@
 #include "shape.h"
 #include "stylebarre.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -241,6 +242,14 @@ void TForm1::placeMarqueur(TShape* m, int x)
 void TForm1::zoome(double facteur)
 {
     m_echelle = facteur;
+    // Every other window follows: the menus, the statistics panel, the
+    // guide, the dialogs and the error box take the application's font.
+    QFont autres = m_policeApplication;
+    if (autres.pixelSize() > 0)
+        autres.setPixelSize(qRound(autres.pixelSize() * facteur));
+    else
+        autres.setPointSizeF(autres.pointSizeF() * facteur);
+    QApplication::setFont(autres);
     setFont(policeProgramme(qRound(11 * facteur)));
     Label2->setFont(policeProgramme(qRound(13 * facteur)));
     for (auto it = m_dessin.cbegin(); it != m_dessin.cend(); ++it)

@@ -123,7 +123,12 @@ void TForm1::construitMenus()
         a->setCheckable(true);
         a->setChecked(s == m_compteur->source());
         sources->addAction(a);
-        connect(a, &QAction::triggered, this, [this, s] { m_compteur->setSource(s); });
+        connect(a, &QAction::triggered, this, [this, s] {
+            m_compteur->setSource(s);
+            if (m_env.retientSource)
+                m_env.retientSource(s);
+            afficheEtat();
+        });
         m_actionsComptage << a;
     }
 
@@ -163,8 +168,18 @@ void TForm1::construitMenus()
     m_nombre->setObjectName(QStringLiteral("nombreComptages"));
     m_sonMuet = new QLabel(QStringLiteral("Clics muets : pas de serveur de son"), this);
     m_sonMuet->setObjectName(QStringLiteral("sonMuet"));
+    m_source = new QLabel(this);
+    m_source->setObjectName(QStringLiteral("sourceEtat"));
+    // The parts apart, each a rule on its left, none cut while a count runs.
+    for (QLabel* l : {m_sonMuet, m_source, m_nombre}) {
+        l->setFrameShape(QFrame::NoFrame);
+        l->setStyleSheet(QStringLiteral("QLabel { border-left: 1px solid palette(mid); padding: 0 6px; }"));
+    }
+    m_nombre->setMinimumWidth(m_nombre->fontMetrics().horizontalAdvance(
+        QStringLiteral("100 000 comptages dans l'histogramme  ")));
     statusBar()->addWidget(m_etat, 1);
     statusBar()->addPermanentWidget(m_sonMuet);
+    statusBar()->addPermanentWidget(m_source);
     m_progression = new QProgressBar(this);
     m_progression->setObjectName(QStringLiteral("progression"));
     m_annuler = new QPushButton(QStringLiteral("Annuler"), this);
@@ -224,6 +239,11 @@ void TForm1::afficheEtat()
     m_nombre->setText((n <= 1 ? QStringLiteral("%1 comptage dans l'histogramme")
                               : QStringLiteral("%1 comptages dans l'histogramme"))
                           .arg(TNombres().entier(static_cast<qint64>(n))));
+    // The source of the counts to come, said whichever it is.
+    const auto& d = description(m_compteur->source());
+    m_source->setText(m_compteur->source() == TCompteur::Source::Gauss ? QStringLiteral("Intervalles gaussiens")
+                                                                       : QStringLiteral("Intervalles exponentiels"));
+    m_source->setToolTip(QString::fromUtf8(d.menu.data(), static_cast<qsizetype>(d.menu.size())));
     m_actionEnregistrer->setEnabled(n > 0);
     m_actionCopier->setEnabled(n > 0);
     afficheSon();

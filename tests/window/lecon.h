@@ -47,6 +47,7 @@ struct Lecon {
     ManualTimer* timerEtat = nullptr;
     QString fichier; // what the save dialog answers; empty: cancelled
     QList<double> zooms; // each zoom the window asked to keep
+    QList<TCompteur::Source> sources; // each source the window asked to keep
     int nombreRapides = 0; // what the fast counts' dialog answers; 0: cancelled
     bool demandeParDialogue = false; // the program's own dialog, answered by keys, instead
     Environnement::Quitter reponseQuitter = Environnement::Quitter::SansEnregistrer;
@@ -72,6 +73,7 @@ struct Lecon {
         env.choisitFichier = [this] { return fichier; };
         env.pageWeb = QStringLiteral("http://exemple.fr/radioactivite/");
         env.retientZoom = [this](double z) { zooms << z; };
+        env.retientSource = [this](TCompteur::Source s) { sources << s; };
         env.demandeNombre = [this] { return demandeParDialogue ? -1 : nombreRapides; };
         env.demandeQuitter = [this] {
             ++questionsQuitter;

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <QtTest>
@@ -38,6 +39,7 @@ private slots:
     void focusComesBackAfterFastCounts();
     void settingsAreReadAsUntrustedInput_data();
     void settingsAreReadAsUntrustedInput();
+    void sourceIsShownAndKept();
 };
 
 namespace {
@@ -295,6 +297,21 @@ void TestFichiers::settingsAreReadAsUntrustedInput()
     QFETCH(QVariant, valeur);
     QFETCH(double, zoom);
     QCOMPARE(zoomRetenu(valeur), zoom);
+}
+
+void TestFichiers::sourceIsShownAndKept()
+{
+    // Read back by name; anything else is the original source.
+    QCOMPARE(sourceRetenue(QStringLiteral("exp")), TCompteur::Source::Exponentielle);
+    for (const char* autre : {"gauss", "", "poisson", "EXP"})
+        QCOMPARE(sourceRetenue(QLatin1String(autre)), TCompteur::Source::Gauss);
+    Lecon l;
+    QList<TCompteur::Source> gardees;
+    // The window says its source and hands the one chosen to be kept.
+    QCOMPARE(l.get<QLabel>("sourceEtat")->text(), QStringLiteral("Intervalles gaussiens"));
+    l.get<QAction>("actionSourceExp")->trigger();
+    QCOMPARE(l.get<QLabel>("sourceEtat")->text(), QStringLiteral("Intervalles exponentiels"));
+    QCOMPARE(l.sources, QList<TCompteur::Source>{TCompteur::Source::Exponentielle});
 }
 
 QTEST_MAIN(TestFichiers)

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QPrinter>
 #include <QProcess>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -145,6 +146,16 @@ void TestImpression::lawsShownArePrinted()
     const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     QVERIFY2(text.contains(QStringLiteral("Loi de Poisson")) && !text.contains(QStringLiteral("Loi normale")),
              qPrintable(text));
+    // The original source prints its title alone; the exponential one says
+    // itself on a line under it, and the status bar says where it went.
+    QVERIFY(!text.contains(QStringLiteral("Intervalles")));
+    l.get<QAction>("actionSourceExp")->trigger();
+    l.bouton("comprint")->click();
+    const QString exp = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY2(exp.contains(QStringLiteral("Comptage de désintégrations: 50 mesures de 2 s chacune")) &&
+                 exp.contains(QStringLiteral("Intervalles exponentiels (comme une vraie source)")),
+             qPrintable(exp));
+    QCOMPARE(l.form->statusBar()->currentMessage(), QStringLiteral("Histogramme imprimé dans « %1 »").arg(pdf));
     QVERIFY(l.erreurs.isEmpty());
 }
 

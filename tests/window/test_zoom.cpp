@@ -4,6 +4,8 @@
 #include "lecon.h"
 #include "police.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QFontInfo>
 #include <QMenuBar>
 #include <QScreen>
@@ -25,6 +27,7 @@ private slots:
     void zoomIsKeptForTheNextStart();
     void restartWithAKeptZoomOpensAtItsSize_data();
     void restartWithAKeptZoomOpensAtItsSize();
+    void otherWindowsFollowTheZoom();
 };
 
 namespace {
@@ -212,6 +215,38 @@ void TestZoom::restartWithAKeptZoomOpensAtItsSize()
     const QSize client(qRound(TForm1::kLargeur * zoom), qRound(TForm1::kHauteur * zoom));
     QTRY_COMPARE(form.centralWidget()->size(), client);
     QCOMPARE(form.size(), QSize(client.width(), client.height() + form.menuBar()->height() + form.statusBar()->height()));
+}
+
+// At the board the statistics panel, the guide, the menus and the dialogs
+// are read from the back of the room too: their font follows the zoom.
+void TestZoom::otherWindowsFollowTheZoom()
+{
+    const int base = QFontInfo(QApplication::font()).pixelSize();
+    {
+        Zoomee z;
+        QVERIFY(z.w);
+        z.touche("F3");
+        auto* panneau = z.l.form->findChild<QDialog*>(QStringLiteral("statistiques"));
+        QVERIFY(panneau);
+        QCOMPARE(QFontInfo(panneau->font()).pixelSize(), base);
+        z.l.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(z.l.form.get()));
+        z.touche("Ctrl++");
+        z.touche("Ctrl++"); // 150 %
+        QCOMPARE(z.l.form->zoom(), 1.5);
+        QVERIFY2(std::abs(QFontInfo(panneau->font()).pixelSize() - 1.5 * base) <= 1,
+                 qPrintable(QString::number(QFontInfo(panneau->font()).pixelSize())));
+        z.touche("F1");
+        QWidget* guide = nullptr;
+        QTRY_VERIFY((guide = QApplication::activeWindow()) && guide != z.l.form.get());
+        QVERIFY(std::abs(QFontInfo(guide->font()).pixelSize() - 1.5 * base) <= 1);
+        z.l.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(z.l.form.get()));
+        z.touche("Ctrl+0");
+        QCOMPARE(QFontInfo(panneau->font()).pixelSize(), base);
+    }
+    // The window gone, the application's font is its own again.
+    QCOMPARE(QFontInfo(QApplication::font()).pixelSize(), base);
 }
 
 QTEST_MAIN(TestZoom)
