@@ -237,6 +237,8 @@ void TestFichiers::focusComesBackAfterFastCounts_data()
     QTest::addColumn<int>("bas"); // arrows down the fast-counts menu: 0 → 10, 3 → "Autre nombre…"
     QTest::addColumn<QString>("avant"); // the control that has the focus first
     QTest::newRow("10, from Comptage") << 0 << "comone";
+    QTest::newRow("100, from Comptage") << 1 << "comone";
+    QTest::newRow("1000, from a scroll bar") << 2 << "scrollactiv";
     QTest::newRow("Autre nombre…, from Comptage") << 3 << "comone";
     QTest::newRow("Autre nombre…, from a scroll bar") << 3 << "durcompt";
 }
@@ -270,11 +272,12 @@ void TestFichiers::focusComesBackAfterFastCounts()
     }
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
     QTRY_VERIFY_WITH_TIMEOUT(!l.form->rapidesEnCours() && l.compteur().mesures().size() > 0, 30000);
-    QCOMPARE(l.compteur().mesures().size(), std::size_t(bas == 3 ? 50 : 10));
+    const std::size_t attendus[] = {10, 100, 1000, 50};
+    QCOMPARE(l.compteur().mesures().size(), attendus[bas]);
     QTRY_COMPARE(l.form->focusWidget(), w);
     // So a stray Enter or Space does not erase the counts.
     QTest::keyClick(l.form->focusWidget(), Qt::Key_Space);
-    QVERIFY(l.compteur().mesures().size() >= std::size_t(bas == 3 ? 50 : 10));
+    QVERIFY(l.compteur().mesures().size() >= attendus[bas]);
     QVERIFY(l.erreurs.isEmpty());
 }
 
