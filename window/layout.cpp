@@ -315,8 +315,14 @@ void TForm1::showEvent(QShowEvent* e)
         m_premierAffichage = false;
         // The focus ring shows from the start, not only after the first Tab.
         setAttribute(Qt::WA_KeyboardFocusChange);
-        if (!isFullScreen())
-            tailleClient(QSize(qRound(kLargeur * m_echelle), qRound(kHauteur * m_echelle)));
+        // Sized from the bars' hints while hidden: fitted now that the
+        // layout has run, only if they were off (no resize under the window
+        // manager's feet otherwise).
+        const QSize client(qRound(kLargeur * m_echelle), qRound(kHauteur * m_echelle));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        layout()->activate();
+        if (!isFullScreen() && centralWidget()->size() != client)
+            tailleClient(client);
         centre();
         waitForFrame();
     }
