@@ -8,6 +8,8 @@
 #include "lois.h"
 #include "virtuel.h"
 
+#include "histogramme.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,17 +19,6 @@
 #include <vector>
 
 namespace {
-
-Histogramme histo(std::initializer_list<std::pair<int, std::int32_t>> cells)
-{
-    Histogramme h(kCellules, 0);
-    for (auto [k, n] : cells) {
-        if (static_cast<std::size_t>(k) >= h.size())
-            h.resize(static_cast<std::size_t>(k) + 1, 0);
-        h[static_cast<std::size_t>(k)] += n;
-    }
-    return h;
-}
 
 struct Part {
     int bas, haut;

@@ -1,6 +1,8 @@
 #include "statistiques.h"
 #include "throw_msg.h"
 
+#include "histogramme.h"
+
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -11,17 +13,6 @@
 #include <utility>
 
 namespace {
-
-Histogramme histo(std::initializer_list<std::pair<int, std::int32_t>> cells)
-{
-    Histogramme h(kCellules, 0);
-    for (auto [i, n] : cells) {
-        if (static_cast<std::size_t>(i) >= h.size())
-            h.resize(static_cast<std::size_t>(i) + 1, 0);
-        h[static_cast<std::size_t>(i)] += n;
-    }
-    return h;
-}
 
 struct Case {
     const char* name;
