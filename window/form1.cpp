@@ -73,8 +73,11 @@ TForm1::TForm1(Environnement env, QWidget* parent)
     init();
     afficheEtat();
     m_echelleFenetre = std::isfinite(m_env.zoom) ? std::clamp(m_env.zoom, 1.0, 3.0) : 1.0;
+    // A zoom kept on a larger screen opens at the largest that fits this one.
+    m_echelleFenetre = plusGrandZoomQuiTient(m_echelleFenetre);
     if (m_echelleFenetre != 1)
         zoome(m_echelleFenetre);
+    suitEcran();
     // The stream opens before a tick needs it, without blocking the window.
     connect(chsound, &QCheckBox::toggled, this, [this](bool on) {
         if (on && m_env.son)

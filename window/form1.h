@@ -20,6 +20,7 @@ class QPrinter;
 class QProgressBar;
 class QPushButton;
 class QScrollBar;
+class QShortcut;
 
 class TAide;
 class TComptages;
@@ -172,6 +173,13 @@ private:
     void zoome(double facteur);
     // A zoom chosen from the menu: applied and kept for the next start.
     void choisitZoom(double zoom);
+    // The zoom steps against the screen's available area: the next step
+    // (0: none), whether a zoom's window fits, the largest step that does
+    // up to `voulu`, and the menu entry greyed out when the next does not.
+    double pasSuivant() const;
+    bool zoomTient(double z) const;
+    double plusGrandZoomQuiTient(double voulu) const;
+    void suitEcran();
     QRect echelle(const QRect& r) const;
     // Sizes the window so that its client area is `client`.
     void tailleClient(QSize client);
@@ -198,6 +206,8 @@ private:
     QLabel* m_source = nullptr;
     TAide* m_aide = nullptr;
     TPanneauStatistiques* m_panneau = nullptr;
+    QAction* m_actionAgrandir = nullptr;
+    QShortcut* m_refusAgrandir = nullptr;
     QAction* m_actionNormale = nullptr;
     QAction* m_actionPoisson = nullptr;
     TCourbes* m_courbes = nullptr;

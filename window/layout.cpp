@@ -256,6 +256,7 @@ void TForm1::zoome(double facteur)
         it.key()->setGeometry(echelle(it.value()));
     for (TLabel* l : centralWidget()->findChildren<TLabel*>())
         l->setEchelle(facteur);
+    suitEcran();
     if (isFullScreen())
         return;
     tailleClient(QSize(qRound(kLargeur * facteur), qRound(kHauteur * facteur)));
@@ -325,6 +326,9 @@ void TForm1::showEvent(QShowEvent* e)
             tailleClient(client);
         centre();
         waitForFrame();
+        // Moved to another screen, the zoom steps that fit are those of it.
+        if (QWindow* w = windowHandle())
+            connect(w, &QWindow::screenChanged, this, [this] { suitEcran(); });
     }
 }
 

@@ -27,8 +27,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QWindow>
 
 #include <algorithm>
 #include <iterator>
@@ -133,8 +135,14 @@ void TForm1::construitMenus()
     }
 
     QMenu* affichage = menuBar()->addMenu(QStringLiteral("&Affichage"));
-    entree(affichage, QStringLiteral("A&grandir"), touches(QKeySequence::ZoomIn, "Ctrl++"), "actionAgrandir",
-           &TForm1::agrandit);
+    m_actionAgrandir = entree(affichage, QStringLiteral("A&grandir"), touches(QKeySequence::ZoomIn, "Ctrl++"),
+                              "actionAgrandir", &TForm1::agrandit);
+    // The entry greys out when the next step would not fit the screen; its
+    // keys then say why rather than doing nothing.
+    m_refusAgrandir = new QShortcut(this);
+    m_refusAgrandir->setKeys(m_actionAgrandir->shortcuts());
+    m_refusAgrandir->setEnabled(false);
+    connect(m_refusAgrandir, &QShortcut::activated, this, &TForm1::agrandit);
     entree(affichage, QStringLiteral("&Réduire"), touches(QKeySequence::ZoomOut, "Ctrl+-"), "actionReduire",
            &TForm1::reduit);
     entree(affichage, QStringLiteral("&Taille normale"), {QKeySequence(QStringLiteral("Ctrl+0"))},
@@ -366,11 +374,59 @@ void TForm1::choisitZoom(double zoom)
         m_env.retientZoom(zoom);
 }
 
-void TForm1::agrandit()
+double TForm1::pasSuivant() const
 {
     const auto pas = std::find_if(std::begin(kPasZoom), std::end(kPasZoom),
                                   [this](double z) { return z > m_echelleFenetre + 1e-9; });
-    choisitZoom(pas != std::end(kPasZoom) ? *pas : kPasZoom[std::size(kPasZoom) - 1]);
+    return pas != std::end(kPasZoom) ? *pas : 0;
+}
+
+bool TForm1::zoomTient(double z) const
+{
+    const QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!ecran)
+        return true;
+    const QRect dispo = ecran->availableGeometry();
+    const QMargins bords = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    // The bars grow with the zoom's font as the client area does.
+    const double barres = (menuBar()->sizeHint().height() + statusBar()->sizeHint().height()) * z / m_echelle;
+    return qRound(kLargeur * z) + bords.left() + bords.right() <= dispo.width() &&
+           qRound(kHauteur * z + barres) + bords.top() + bords.bottom() <= dispo.height();
+}
+
+double TForm1::plusGrandZoomQuiTient(double voulu) const
+{
+    if (zoomTient(voulu))
+        return voulu;
+    double z = 1;
+    for (double pas : kPasZoom)
+        if (pas <= voulu + 1e-9 && zoomTient(pas))
+            z = pas;
+    return z;
+}
+
+void TForm1::suitEcran()
+{
+    if (!m_actionAgrandir)
+        return;
+    const double suivant = pasSuivant();
+    const bool tient = suivant > 0 && (isFullScreen() || zoomTient(suivant));
+    m_actionAgrandir->setEnabled(tient);
+    m_refusAgrandir->setEnabled(!tient && suivant > 0);
+}
+
+void TForm1::agrandit()
+{
+    const double suivant = pasSuivant();
+    if (suivant <= 0)
+        return;
+    if (!isFullScreen() && !zoomTient(suivant)) {
+        statusBar()->showMessage(QStringLiteral("Agrandir à %1 % : la fenêtre ne tiendrait plus sur l'écran")
+                                     .arg(qRound(suivant * 100)),
+                                 5000);
+        return;
+    }
+    choisitZoom(suivant);
 }
 
 void TForm1::reduit()

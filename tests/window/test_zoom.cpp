@@ -4,6 +4,7 @@
 #include "lecon.h"
 #include "police.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QFontInfo>
@@ -28,6 +29,7 @@ private slots:
     void restartWithAKeptZoomOpensAtItsSize_data();
     void restartWithAKeptZoomOpensAtItsSize();
     void otherWindowsFollowTheZoom();
+    void stepsStayOnTheScreen();
 };
 
 namespace {
@@ -247,6 +249,47 @@ void TestZoom::otherWindowsFollowTheZoom()
     }
     // The window gone, the application's font is its own again.
     QCOMPARE(QFontInfo(QApplication::font()).pixelSize(), base);
+}
+
+// On a 1024 x 768 projector no zoom step puts a control off the screen's
+// available area: a step that would not fit is not offered (its menu entry
+// greyed out), its keys say so in the status bar, and a zoom kept on a
+// larger screen opens at the largest that fits. Run on such a screen (CTest's
+// test_zoom_projecteur); elsewhere it says why not.
+void TestZoom::stepsStayOnTheScreen()
+{
+    const QRect dispo = QGuiApplication::primaryScreen()->availableGeometry();
+    if (QGuiApplication::primaryScreen()->geometry().size() != QSize(1024, 768))
+        QSKIP("needs a 1024 x 768 screen (test_zoom_projecteur gives it one)");
+    const auto surEcran = [&dispo](const Lecon& l) {
+        for (QWidget* w : l.get<QWidget>("client")->findChildren<QWidget*>()) {
+            if (!w->isVisible())
+                continue;
+            const QRect r(w->mapToGlobal(QPoint(0, 0)), w->size());
+            if (!dispo.contains(r))
+                return w->objectName();
+        }
+        return QString();
+    };
+    {
+        Zoomee z;
+        QVERIFY(z.w);
+        for (int k = 0; k < 6; ++k) {
+            z.touche("Ctrl++");
+            QCOMPARE(surEcran(z.l), QString());
+        }
+        QCOMPARE(z.l.form->zoom(), 1.25); // 1.5 would be 1136 wide
+        QVERIFY(!z.l.get<QAction>("actionAgrandir")->isEnabled());
+        QCOMPARE(z.l.form->statusBar()->currentMessage(),
+                 QStringLiteral("Agrandir à 150 % : la fenêtre ne tiendrait plus sur l'écran"));
+        z.touche("Ctrl+-");
+        QVERIFY(z.l.get<QAction>("actionAgrandir")->isEnabled());
+    }
+    // Kept at 300 % on the classroom's large screen: opens at 125 % here.
+    QSettings(QStringLiteral("radioactivite"), QStringLiteral("radioactivite")).setValue(QStringLiteral("zoom"), 3.0);
+    TForm1 form(environnementReel());
+    QSettings(QStringLiteral("radioactivite"), QStringLiteral("radioactivite")).remove(QStringLiteral("zoom"));
+    QCOMPARE(form.zoom(), 1.25);
 }
 
 QTEST_MAIN(TestZoom)
