@@ -30,6 +30,7 @@ struct TStatistiques;
 class TChart;
 class TImage;
 class TLabel;
+class TMarqueFocus;
 class TShape;
 
 
@@ -128,6 +129,11 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    // Maximised (some window managers offer it although the window asks
+    // them not to), the layout is zoomed to fit, as in full screen; restored,
+    // it is back at the zoom chosen.
+    void changeEvent(QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     // With counts never saved, asks whether to save them first.
     void closeEvent(QCloseEvent* e) override;
 
@@ -180,6 +186,8 @@ private:
     bool zoomTient(double z) const;
     double plusGrandZoomQuiTient(double voulu) const;
     void suitEcran();
+    // The largest zoom at which the client area and the bars fit `taille`.
+    double zoomPour(QSize taille) const;
     QRect echelle(const QRect& r) const;
     // Sizes the window so that its client area is `client`.
     void tailleClient(QSize client);
@@ -206,6 +214,7 @@ private:
     QLabel* m_source = nullptr;
     TAide* m_aide = nullptr;
     TPanneauStatistiques* m_panneau = nullptr;
+    TMarqueFocus* m_marqueFocus = nullptr;
     QAction* m_actionAgrandir = nullptr;
     QShortcut* m_refusAgrandir = nullptr;
     QAction* m_actionNormale = nullptr;

@@ -5,6 +5,7 @@
 #include "chart.h"
 #include "image.h"
 #include "label.h"
+#include "marquefocus.h"
 #include "police.h"
 #include "shape.h"
 #include "stylebarre.h"
@@ -22,8 +23,10 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QWindow>
+#include <QWindowStateChangeEvent>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -122,6 +125,7 @@ void TForm1::construit()
     client->setBackgroundRole(QPalette::Button);
     setCentralWidget(client);
     resize(kLargeur, kHauteur);
+    m_marqueFocus = new TMarqueFocus(client, this);
 
     // Graphic controls first: they lie beneath every button, box, bar and
     // the chart.
@@ -256,8 +260,10 @@ void TForm1::zoome(double facteur)
         it.key()->setGeometry(echelle(it.value()));
     for (TLabel* l : centralWidget()->findChildren<TLabel*>())
         l->setEchelle(facteur);
+    if (m_marqueFocus)
+        m_marqueFocus->setEchelle(facteur);
     suitEcran();
-    if (isFullScreen())
+    if (isFullScreen() || isMaximized())
         return;
     tailleClient(QSize(qRound(kLargeur * facteur), qRound(kHauteur * facteur)));
     // Grown or shrunk, the window is centred again, its title bar on the
@@ -309,6 +315,38 @@ void TForm1::centre()
         move(coin);
 }
 
+double TForm1::zoomPour(QSize taille) const
+{
+    const int barres = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
+    return std::max(1.0, std::min(static_cast<double>(taille.width()) / kLargeur,
+                                  static_cast<double>(taille.height() - barres) / kHauteur));
+}
+
+void TForm1::changeEvent(QEvent* e)
+{
+    QMainWindow::changeEvent(e);
+    if (e->type() != QEvent::WindowStateChange || isFullScreen())
+        return;
+    const auto avant = static_cast<QWindowStateChangeEvent*>(e)->oldState();
+    if (!isMaximized() && (avant & Qt::WindowMaximized) && !(avant & Qt::WindowFullScreen))
+        zoome(m_echelleFenetre);
+}
+
+void TForm1::resizeEvent(QResizeEvent* e)
+{
+    QMainWindow::resizeEvent(e);
+    if (!isMaximized() || isFullScreen())
+        return;
+    // Twice: the bars take the new font's height after the first.
+    for (int passe = 0; passe < 2; ++passe) {
+        const double z = zoomPour(size());
+        if (std::abs(z - m_echelle) < 1e-3)
+            break;
+        zoome(z);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
+}
+
 void TForm1::showEvent(QShowEvent* e)
 {
     QMainWindow::showEvent(e);
@@ -344,14 +382,20 @@ void TForm1::waitForFrame()
     m_framePolls = 250;
     auto* t = new QTimer(this);
     t->setInterval(20);
-    connect(t, &QTimer::timeout, this, [this, t] {
-        if (windowHandle() && !windowHandle()->frameMargins().isNull()) {
+    // The size may still settle meanwhile (the bars take their fonts on a
+    // busy machine): each new size is centred again too, until the frame is
+    // known and the size has stayed put for a few polls.
+    connect(t, &QTimer::timeout, this, [this, t, taille = QSize(), stable = 0]() mutable {
+        const bool cadre = windowHandle() && !windowHandle()->frameMargins().isNull();
+        if (size() != taille) {
+            taille = size();
+            stable = 0;
+            if (cadre)
+                centre();
+        } else if (cadre && ++stable == 1) {
             centre();
-            m_framePolls = 0;
-        } else {
-            --m_framePolls;
         }
-        if (m_framePolls <= 0)
+        if (--m_framePolls <= 0 || (cadre && stable >= 5))
             t->deleteLater();
     });
     t->start();

@@ -449,13 +449,9 @@ void TForm1::pleinEcran()
         zoome(m_echelleFenetre);
     } else {
         showFullScreen();
-        // The largest zoom at which the client area and the bars fit.
         const QRect ecran = screen() ? screen()->geometry() : QRect(0, 0, kLargeur, kHauteur);
-        for (int passe = 0; passe < 2; ++passe) {
-            const int barres = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
-            zoome(std::max(1.0, std::min(static_cast<double>(ecran.width()) / kLargeur,
-                                         static_cast<double>(ecran.height() - barres) / kHauteur)));
-        }
+        for (int passe = 0; passe < 2; ++passe)
+            zoome(zoomPour(ecran.size()));
     }
     if (action)
         action->setChecked(isFullScreen());

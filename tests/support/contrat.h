@@ -78,35 +78,37 @@ struct Banc {
     virtual void bloque(std::uint32_t ms) = 0; // the loop held, nothing said
 };
 
-// Plays `s` on `b`; returns when each tick came.
-inline std::vector<double> joue(const Scenario& s, Banc& b)
+// Plays `s` on `b`, every time `echelle` times longer (a real timer on a
+// loaded machine needs room); returns when each tick came, in the table's
+// units.
+inline std::vector<double> joue(const Scenario& s, Banc& b, std::uint32_t echelle = 1)
 {
     std::vector<double> ticks;
     Timer& t = b.timer();
     t.setOnTick([&] {
-        ticks.push_back(b.maintenant());
+        ticks.push_back(b.maintenant() / echelle);
         const int n = static_cast<int>(ticks.size());
         for (const Handler& h : s.handlers) {
             if (h.tick != n)
                 continue;
             if (h.attente)
-                b.attend(h.attente);
+                b.attend(h.attente * echelle);
             if (h.bloque)
-                b.bloque(h.bloque);
+                b.bloque(h.bloque * echelle);
             if (h.intervalle)
-                t.setInterval(*h.intervalle);
+                t.setInterval(*h.intervalle * echelle);
             if (h.desactive)
                 t.setEnabled(false);
         }
     });
     for (const Geste& g : s.gestes) {
-        b.jusqua(g.a);
+        b.jusqua(g.a * echelle);
         if (g.quoi == Geste::Intervalle)
-            t.setInterval(g.valeur);
+            t.setInterval(g.valeur * echelle);
         else
             t.setEnabled(g.quoi == Geste::Active);
     }
-    b.jusqua(s.fin);
+    b.jusqua(s.fin * echelle);
     t.setEnabled(false);
     t.setOnTick({});
     return ticks;

@@ -1,7 +1,8 @@
 // The timer contract on the program's kernel timer, in real time: the
 // table of scenarios the manual clock plays exactly (tests/support/
-// contrat.h), each tick never early and at most kMarge late, a margin for a
-// loaded machine below the 20 ms between the rules' answers; the restart
+// contrat.h), at twice their length, each tick never early and at most
+// kMarge late, a margin for a loaded machine below the gaps between the
+// rules' answers; the restart
 // rule over many ticks, and what only a real backend can show.
 #include "contrat.h"
 #include "qttimer.h"
@@ -161,7 +162,10 @@ struct Reel : contrat::Banc {
     void attend(std::uint32_t ms) override { attendSurLesTicks(std::int64_t{ms} * 1000000); }
     void bloque(std::uint32_t ms) override { QThread::msleep(ms); }
 };
-constexpr double kMarge = 15; // ms
+// Each scenario at twice its length, each tick within 15 of the table's ms
+// late (30 real ms: a loaded machine's wake-ups), where rules differ by 20.
+constexpr std::uint32_t kEchelle = 2;
+constexpr double kMarge = 15;
 } // namespace
 
 void TestQtTimer::contractScenarios_data()
@@ -176,7 +180,7 @@ void TestQtTimer::contractScenarios()
     QFETCH(int, k);
     const contrat::Scenario& s = contrat::scenarios()[std::size_t(k)];
     Reel r;
-    const std::vector<double> ticks = contrat::joue(s, r);
+    const std::vector<double> ticks = contrat::joue(s, r, kEchelle);
     QString vus;
     for (double t : ticks)
         vus += QString::number(t, 'f', 1) + QLatin1Char(' ');

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QFontInfo>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
@@ -30,6 +31,8 @@ private slots:
     void restartWithAKeptZoomOpensAtItsSize();
     void otherWindowsFollowTheZoom();
     void stepsStayOnTheScreen();
+    void maximisedFitsTheLayoutThenComesBack();
+    void focusMarkIsSeenAndScaled();
 };
 
 namespace {
@@ -290,6 +293,71 @@ void TestZoom::stepsStayOnTheScreen()
     TForm1 form(environnementReel());
     QSettings(QStringLiteral("radioactivite"), QStringLiteral("radioactivite")).remove(QStringLiteral("zoom"));
     QCOMPARE(form.zoom(), 1.25);
+}
+
+// The maximise button some window managers draw: the layout zoomed to fill
+// the window, as full screen does, and the zoom chosen back after.
+void TestZoom::maximisedFitsTheLayoutThenComesBack()
+{
+    Zoomee z;
+    QVERIFY(z.w);
+    z.touche("Ctrl++");
+    QCOMPARE(z.l.form->zoom(), 1.25);
+    z.l.form->showMaximized();
+    QTRY_VERIFY(z.l.form->isMaximized());
+    QTRY_VERIFY(z.l.form->zoom() > 1.25);
+    const QSize fenetre = z.l.form->size();
+    const QSize client = z.l.get<QWidget>("client")->size();
+    QVERIFY2(client.width() <= fenetre.width() && client.height() <= fenetre.height(),
+             qPrintable(QStringLiteral("%1x%2 in %3x%4").arg(client.width()).arg(client.height())
+                            .arg(fenetre.width()).arg(fenetre.height())));
+    // It fills the window one way or the other: within a pixel of its
+    // width, or of its height less the bars.
+    const int barres = z.l.form->menuBar()->height() + z.l.form->statusBar()->height();
+    QVERIFY(fenetre.width() - client.width() <= 2 || fenetre.height() - barres - client.height() <= 2);
+    z.l.form->showNormal();
+    QTRY_COMPARE(z.l.form->zoom(), 1.25);
+    QTRY_COMPARE(z.l.get<QWidget>("client")->size(), QSize(qRound(757 * 1.25), qRound(531 * 1.25)));
+    QCOMPARE(z.l.zooms.last(), 1.25); // maximising chose nothing to keep
+}
+
+// After Alt+letter and Escape the focus mark is drawn around the control
+// that has the focus, in the selection colour, twice as thick at 200 %.
+void TestZoom::focusMarkIsSeenAndScaled()
+{
+    Zoomee z;
+    QVERIFY(z.w);
+    QPushButton* comone = z.l.bouton("comone");
+    comone->setFocus(Qt::TabFocusReason);
+    for (double zoom : {1.0, 2.0}) {
+        if (zoom == 2.0) {
+            z.l.form->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(z.l.form.get()));
+            z.touche("Ctrl++");
+            z.touche("Ctrl++");
+            z.touche("Ctrl++");
+            z.touche("Ctrl++");
+            QCOMPARE(z.l.form->zoom(), 2.0);
+        }
+        QTest::keyClick(z.l.form.get(), Qt::Key_F, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        // The menu bar keeps the keys until a second Escape.
+        QTest::keyClick(z.l.form->focusWidget(), Qt::Key_Escape);
+        QTRY_COMPARE(z.l.form->focusWidget(), comone);
+        QCoreApplication::processEvents();
+        const QImage img = z.l.form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QColor marque = z.l.form->palette().color(QPalette::Highlight);
+        // Across the ring on the button's left side, at its middle: as many
+        // pixels of the mark as its thickness.
+        const QRect b(comone->mapTo(z.l.form.get(), QPoint(0, 0)), comone->size());
+        const int y = b.center().y();
+        int vus = 0;
+        for (int x = b.left() - 12; x < b.left(); ++x)
+            vus += img.rect().contains(x, y) && QColor(img.pixel(x, y)) == marque;
+        QVERIFY2(vus >= qRound(2 * zoom), qPrintable(QStringLiteral("%1 px of the mark at %2 %").arg(vus).arg(zoom * 100)));
+    }
 }
 
 QTEST_MAIN(TestZoom)
