@@ -5,6 +5,20 @@
 
 #include <algorithm>
 
+int TStyleBarre::pixelMetric(PixelMetric m, const QStyleOption* opt, const QWidget* widget) const
+{
+    const int v = QProxyStyle::pixelMetric(m, opt, widget);
+    switch (m) {
+    case PM_ScrollBarExtent:
+    case PM_IndicatorWidth:
+    case PM_IndicatorHeight:
+    case PM_CheckBoxLabelSpacing:
+        return static_cast<int>(v * m_echelle + 0.5);
+    default:
+        return v;
+    }
+}
+
 QRect TStyleBarre::subControlRect(ComplexControl cc, const QStyleOptionComplex* opt, SubControl sc,
                                   const QWidget* widget) const
 {

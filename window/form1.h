@@ -31,6 +31,7 @@ class TChart;
 class TImage;
 class TLabel;
 class TMarqueFocus;
+class TStyleBarre;
 class TShape;
 
 
@@ -215,6 +216,7 @@ private:
     TAide* m_aide = nullptr;
     TPanneauStatistiques* m_panneau = nullptr;
     TMarqueFocus* m_marqueFocus = nullptr;
+    TStyleBarre* m_style = nullptr; // the bars' and check boxes', scaled with the zoom
     QAction* m_actionAgrandir = nullptr;
     QShortcut* m_refusAgrandir = nullptr;
     QAction* m_actionNormale = nullptr;

@@ -155,6 +155,7 @@ void TForm1::construit()
     scrollactiv = barre(client, "scrollactiv", QRect(491, 487, 97, 17), 10, 1000, 200, 10, 100);
     durcompt->setStyle(style);
     scrollactiv->setStyle(style);
+    m_style = style;
     comcls = bouton(client, "comcls", QStringLiteral("CLS all"), QRect(396, 453, 81, 23));
     comecart = bouton(client, "comecart", QStringLiteral("CLS écarts"), QRect(396, 485, 82, 22));
     pic = new TChart(client);
@@ -165,6 +166,8 @@ void TForm1::construit()
     pic->setFont(policeProgramme(11));
     comprint = bouton(client, "comprint", QStringLiteral("Impression"), QRect(201, 495, 81, 33));
     chsound = caseACocher(client, "chsound", QStringLiteral("Son"), QRect(24, 433, 54, 15));
+    autocheck->setStyle(m_style);
+    chsound->setStyle(m_style);
 
     // The markers, inside the chart, in stacking order: the mean on top,
     // green over aqua.
@@ -262,6 +265,13 @@ void TForm1::zoome(double facteur)
         l->setEchelle(facteur);
     if (m_marqueFocus)
         m_marqueFocus->setEchelle(facteur);
+    if (m_style) {
+        m_style->setEchelle(facteur);
+        for (QWidget* w : std::initializer_list<QWidget*>{durcompt, scrollactiv, autocheck, chsound}) {
+            w->updateGeometry();
+            w->update();
+        }
+    }
     suitEcran();
     if (isFullScreen() || isMaximized())
         return;

@@ -11,6 +11,10 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleOptionSlider>
+#include <QStyleOptionButton>
+#include <QScrollBar>
+#include <QCheckBox>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -33,6 +37,7 @@ private slots:
     void stepsStayOnTheScreen();
     void maximisedFitsTheLayoutThenComesBack();
     void focusMarkIsSeenAndScaled();
+    void indicatorsAndArrowsGrow();
 };
 
 namespace {
@@ -358,6 +363,33 @@ void TestZoom::focusMarkIsSeenAndScaled()
             vus += img.rect().contains(x, y) && QColor(img.pixel(x, y)) == marque;
         QVERIFY2(vus >= qRound(2 * zoom), qPrintable(QStringLiteral("%1 px of the mark at %2 %").arg(vus).arg(zoom * 100)));
     }
+}
+
+// The check boxes' indicators and the bars' arrows grow with the layout.
+void TestZoom::indicatorsAndArrowsGrow()
+{
+    Zoomee z;
+    QVERIFY(z.w);
+    const auto mesures = [&z] {
+        QCheckBox* c = z.l.coche("autocheck");
+        QScrollBar* b = z.l.barre("durcompt");
+        QStyleOptionButton o;
+        o.initFrom(c);
+        QStyleOptionSlider s;
+        s.initFrom(b);
+        s.orientation = Qt::Horizontal;
+        s.minimum = b->minimum();
+        s.maximum = b->maximum();
+        return std::pair{c->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &o, c).width(),
+                         b->style()->subControlRect(QStyle::CC_ScrollBar, &s, QStyle::SC_ScrollBarAddLine, b).width()};
+    };
+    const auto [indicateur, fleche] = mesures();
+    for (int k = 0; k < 4; ++k)
+        z.touche("Ctrl++");
+    QCOMPARE(z.l.form->zoom(), 2.0);
+    const auto [indicateur2, fleche2] = mesures();
+    QVERIFY2(indicateur2 >= 2 * indicateur - 1, qPrintable(QStringLiteral("%1 then %2").arg(indicateur).arg(indicateur2)));
+    QVERIFY2(fleche2 >= 2 * fleche - 2, qPrintable(QStringLiteral("%1 then %2").arg(fleche).arg(fleche2)));
 }
 
 QTEST_MAIN(TestZoom)
