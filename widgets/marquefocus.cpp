@@ -36,10 +36,19 @@ void TMarqueFocus::suit(QWidget* w)
 {
     if (m_cible)
         m_cible->removeEventFilter(this);
+    if (m_zone && w == m_zone->window() && m_remplacant)
+        w = m_remplacant;
     m_cible = w && m_zone && m_zone->isAncestorOf(w) ? w : nullptr;
     if (m_cible)
         m_cible->installEventFilter(this); // moved, resized, hidden with the zoom
     place();
+}
+
+void TMarqueFocus::setRemplacant(QWidget* w)
+{
+    m_remplacant = w;
+    if (m_zone)
+        suit(m_zone->window()->focusWidget());
 }
 
 void TMarqueFocus::place()

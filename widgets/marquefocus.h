@@ -16,6 +16,9 @@ public:
 
     // The window's zoom: the ring is 2 px at 100 %, as thick again at 200 %.
     void setEchelle(double echelle);
+    // While the window holds the focus for a control it disabled (a count
+    // running), the ring stays around that control: where the keys go back.
+    void setRemplacant(QWidget* w);
     // The control the ring is around, or null.
     QWidget* cible() const { return m_cible; }
     int epaisseur() const;
@@ -30,5 +33,6 @@ private:
 
     QPointer<QWidget> m_zone; // gone first when the window is destroyed
     QPointer<QWidget> m_cible;
+    QPointer<QWidget> m_remplacant;
     double m_echelle = 1;
 };

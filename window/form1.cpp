@@ -6,6 +6,7 @@
 #include "image.h"
 #include "impression.h"
 #include "label.h"
+#include "marquefocus.h"
 #include "nombres.h"
 #include "qtimersource.h"
 #include "rapides.h"
@@ -162,6 +163,7 @@ void TForm1::desactive(QWidget* b)
     if (b->hasFocus() || focusWidget() == b) {
         setFocus(Qt::OtherFocusReason);
         m_focusRendu = b;
+        m_marqueFocus->setRemplacant(b); // its ring stays where the keys go back
     }
     b->setEnabled(false);
 }
@@ -174,6 +176,7 @@ void TForm1::active(QWidget* b)
         // Unless the user has moved it meanwhile.
         if (focusWidget() == this || !focusWidget())
             b->setFocus(Qt::OtherFocusReason);
+        m_marqueFocus->setRemplacant(nullptr); // follows the focus, wherever it is now
     }
 }
 

@@ -2,6 +2,7 @@
 // the keyboard; full screen; the zoom kept for the next start.
 #include "environnementreel.h"
 #include "lecon.h"
+#include "marquefocus.h"
 #include "police.h"
 
 #include <QAction>
@@ -363,6 +364,20 @@ void TestZoom::focusMarkIsSeenAndScaled()
             vus += img.rect().contains(x, y) && QColor(img.pixel(x, y)) == marque;
         QVERIFY2(vus >= qRound(2 * zoom), qPrintable(QStringLiteral("%1 px of the mark at %2 %").arg(vus).arg(zoom * 100)));
     }
+    // During a count the window holds the focus for "Comptage", greyed
+    // out: the ring stays around it, and comes with the focus after.
+    auto* marque = z.l.form->findChild<TMarqueFocus*>(QStringLiteral("marqueFocus"));
+    QVERIFY(marque);
+    z.l.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(z.l.form.get()));
+    QTest::keyClick(comone, Qt::Key_Space);
+    QVERIFY(!comone->isEnabled());
+    QVERIFY(z.l.form->focusWidget() != comone);
+    QVERIFY(marque->isVisible());
+    QCOMPARE(marque->cible(), comone);
+    z.l.finirComptage();
+    QCOMPARE(z.l.form->focusWidget(), comone);
+    QCOMPARE(marque->cible(), comone);
 }
 
 // The check boxes' indicators and the bars' arrows grow with the layout.
