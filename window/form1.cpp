@@ -288,6 +288,9 @@ QPrinter& TForm1::printer()
 
 void TForm1::comprintClick()
 {
+    // What the dialog proposes to print to a file: "histogramme.pdf"; the
+    // job itself is named after the chart when it is sent.
+    printer().setDocName(QStringLiteral("histogramme"));
     if (!m_env.printdial(printer()))
         return;
     pic->clearTitle();

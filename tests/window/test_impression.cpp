@@ -134,7 +134,13 @@ QString TestImpression::run(const QString& program, const QStringList& args)
 void TestImpression::lawsShownArePrinted()
 {
     const QString pdf = m_dir.filePath(QStringLiteral("lois.pdf"));
-    Lecon l(versPdf(pdf));
+    // The dialog is shown a printer named for the file it proposes
+    // ("histogramme.pdf"); the job is the chart's, "pic".
+    QStringList noms;
+    Lecon l([&noms, pdf](QPrinter& p) {
+        noms << p.docName();
+        return versPdf(pdf)(p);
+    });
     l.nombreRapides = 50;
     l.get<QAction>("actionRapidesAutre")->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(!l.form->rapidesEnCours(), 30000);
@@ -156,6 +162,8 @@ void TestImpression::lawsShownArePrinted()
                  exp.contains(QStringLiteral("Intervalles exponentiels (comme une vraie source)")),
              qPrintable(exp));
     QCOMPARE(l.form->statusBar()->currentMessage(), QStringLiteral("Histogramme imprimé dans « %1 »").arg(pdf));
+    QCOMPARE(noms, QStringList(3, QStringLiteral("histogramme")));
+    QCOMPARE(l.form->printer().docName(), QStringLiteral("pic"));
     QVERIFY(l.erreurs.isEmpty());
 }
 
