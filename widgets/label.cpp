@@ -2,8 +2,10 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 TLabel::TLabel(const QString& text, QWidget* parent, Anchor anchor, bool wrap)
     : QLabel(parent), m_anchor(anchor), m_wrap(wrap)
@@ -29,6 +31,19 @@ void TLabel::changeEvent(QEvent* e)
     QLabel::changeEvent(e);
     if (e->type() == QEvent::FontChange)
         fitToText();
+}
+
+void TLabel::paintEvent(QPaintEvent* e)
+{
+    if (m_serre >= 1) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    QPainter p(this);
+    p.scale(m_serre, 1);
+    p.setFont(font());
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+    p.drawText(QRectF(0, 0, width() / m_serre, height()), static_cast<int>(alignment()), text());
 }
 
 void TLabel::place(int edge, int top, int lineHeight)
@@ -61,6 +76,14 @@ void TLabel::fitToText()
         width = fm.horizontalAdvance(text());
     }
     const int edge = qRound(m_edge * m_echelle);
+    m_serre = 1;
+    if (m_anchor == Anchor::Right && m_limite >= 0 && m_echelle != 1 && width > 0) {
+        const int place = edge - qRound(m_limite * m_echelle) - qRound(2 * m_echelle);
+        if (width > place) {
+            m_serre = std::max(0.8, static_cast<double>(place) / width);
+            width = static_cast<int>(std::ceil(width * m_serre));
+        }
+    }
     resize(width, lines * qRound(m_lineHeight * m_echelle));
     move(m_anchor == Anchor::Right ? edge - width : edge, qRound(m_top * m_echelle));
 }

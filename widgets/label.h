@@ -27,9 +27,16 @@ public:
     // Fits the label to its current text and font.
     void fitToText();
 
+    // Zoomed, a label anchored right does not run into what lies left of it:
+    // its text is narrowed (down to 80 %) to end `limite` (layout
+    // coordinates) plus a gap away from it. At 100 % the layout is as it is.
+    void setLimite(int limite) { m_limite = limite; fitToText(); }
+    double serrage() const { return m_serre; }
+
 protected:
     // A new font resizes the label as a new text does.
     void changeEvent(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     Anchor m_anchor;
@@ -38,4 +45,6 @@ private:
     int m_top = 0;
     int m_lineHeight = 13;
     double m_echelle = 1;
+    int m_limite = -1;  // none
+    double m_serre = 1; // horizontal scale of the text
 };

@@ -131,6 +131,7 @@ void TForm1::construit()
     // the chart.
     using A = TLabel::Anchor;
     Label1 = etiquette(client, "Label1", QStringLiteral("désintégrations"), 183, 472, 13, A::Right);
+    Label1->setLimite(89); // "Comptage"'s right edge: at the board 916 Désintégrations would touch it
     Label2 = etiquette(client, "Label2", QStringLiteral("0"), 104, 454, 16);
     Label2->setFont(policeProgramme(13));
     etiqdur = etiquette(client, "etiqdur", QStringLiteral("2"), 596, 458, 13);

@@ -39,6 +39,7 @@ private slots:
     void maximisedFitsTheLayoutThenComesBack();
     void focusMarkIsSeenAndScaled();
     void indicatorsAndArrowsGrow();
+    void countLabelKeepsClearOfTheButton();
 };
 
 namespace {
@@ -405,6 +406,29 @@ void TestZoom::indicatorsAndArrowsGrow()
     const auto [indicateur2, fleche2] = mesures();
     QVERIFY2(indicateur2 >= 2 * indicateur - 1, qPrintable(QStringLiteral("%1 then %2").arg(indicateur).arg(indicateur2)));
     QVERIFY2(fleche2 >= 2 * fleche - 2, qPrintable(QStringLiteral("%1 then %2").arg(fleche).arg(fleche2)));
+}
+
+// "916 Désintégrations", anchored on its right, would run into "Comptage"
+// at the board: zoomed, its text is narrowed to keep clear; at 100 % the
+// specified layout stands.
+void TestZoom::countLabelKeepsClearOfTheButton()
+{
+    Zoomee z;
+    QVERIFY(z.w);
+    auto* label = z.l.get<TLabel>("Label1");
+    QPushButton* comone = z.l.bouton("comone");
+    label->display(QStringLiteral("916 Désintégrations"));
+    const QRect avant = label->geometry();
+    QCOMPARE(label->serrage(), 1.0);
+    for (int k = 0; k < 6; ++k) {
+        z.touche("Ctrl++");
+        QVERIFY2(label->geometry().left() >= comone->geometry().right() + 2,
+                 qPrintable(QStringLiteral("at %1 %: label from %2, button to %3")
+                                .arg(z.l.form->zoom() * 100).arg(label->geometry().left()).arg(comone->geometry().right())));
+        QCOMPARE(label->text(), QStringLiteral("916 Désintégrations"));
+    }
+    z.touche("Ctrl+0");
+    QCOMPARE(label->geometry(), avant);
 }
 
 QTEST_MAIN(TestZoom)
