@@ -57,7 +57,7 @@ Environnement environnementReel()
     env.retientSource = [](TCompteur::Source s) {
         const auto& d = description(s);
         QSettings(QStringLiteral("radioactivite"), QStringLiteral("radioactivite"))
-            .setValue(QStringLiteral("source"), QString::fromUtf8(d.nom.data(), static_cast<qsizetype>(d.nom.size())));
+            .setValue(QStringLiteral("source"), QString::fromUtf8(d.nom));
     };
     env.retientZoom = [](double zoom) {
         QSettings(QStringLiteral("radioactivite"), QStringLiteral("radioactivite"))

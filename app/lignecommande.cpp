@@ -46,8 +46,8 @@ QString aideSources()
 {
     QStringList l;
     for (const DescriptionSource& s : kSources)
-        l << QStringLiteral("%1 (%2)").arg(QString::fromUtf8(s.nom.data(), static_cast<qsizetype>(s.nom.size())),
-                                         QString::fromUtf8(s.aide.data(), static_cast<qsizetype>(s.aide.size())));
+        l << QStringLiteral("%1 (%2)").arg(QString::fromUtf8(s.nom),
+                                         QString::fromUtf8(s.aide));
     return l.join(QStringLiteral(" ou ")) + QLatin1Char('.');
 }
 
@@ -183,7 +183,7 @@ int lanceLigneDeCommande(int argc, char** argv)
         if (!d) {
             QStringList noms;
             for (const DescriptionSource& s : kSources)
-                noms << QString::fromUtf8(s.nom.data(), static_cast<qsizetype>(s.nom.size()));
+                noms << QString::fromUtf8(s.nom);
             return echec(QStringLiteral("radioactivite : --source attend %1, pas « %2 ».")
                              .arg(noms.join(QStringLiteral(" ou ")), nom));
         }

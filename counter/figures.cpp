@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-TFigures figuresComptages(const Histogramme& histo)
+TFigures momentsComptages(const Histogramme& histo)
 {
     TFigures f;
     std::int64_t somme = 0;
@@ -31,6 +31,14 @@ TFigures figuresComptages(const Histogramme& histo)
     f.s = f.n > 1 ? std::sqrt(carres / (n - 1)) : 0;
     f.ecartMoyen = absolus / n;
     f.u = f.s / std::sqrt(n);
+    return f;
+}
+
+TFigures figuresComptages(const Histogramme& histo)
+{
+    TFigures f = momentsComptages(histo);
+    if (f.n == 0)
+        return f;
     f.unSigma = partClasses(histo, f.moyenne, f.sigma, f.sigma);
     f.deuxSigma = partClasses(histo, f.moyenne, f.sigma, 2 * f.sigma);
     f.khi2 = khi2Poisson(histo, f.moyenne);

@@ -24,3 +24,6 @@ struct TFigures {
 };
 
 TFigures figuresComptages(const Histogramme& histo);
+// The same without the shares and the test (left at their defaults): N, the
+// mean, the deviations, u and the extremes, what the laws drawn need.
+TFigures momentsComptages(const Histogramme& histo);

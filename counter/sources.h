@@ -11,14 +11,15 @@ struct DescriptionSource {
     TCompteur::Source source;
     std::string_view nom;   // CSV and --source
     std::string_view menu;  // Comptage ▸ Source
+    std::string_view etat;  // the status bar
     std::string_view aide;  // --help
 };
 
 inline constexpr DescriptionSource kSources[] = {
-    {TCompteur::Source::Gauss, "gauss", "Intervalles gaussiens (réglage d'origine)",
+    {TCompteur::Source::Gauss, "gauss", "Intervalles gaussiens (réglage d'origine)", "Intervalles gaussiens",
      "intervalles gaussiens, réglage d'origine, par défaut"},
     {TCompteur::Source::Exponentielle, "exp", "Intervalles exponentiels (comme une vraie source)",
-     "intervalles exponentiels, comme une vraie source"},
+     "Intervalles exponentiels", "intervalles exponentiels, comme une vraie source"},
 };
 
 constexpr const DescriptionSource& description(TCompteur::Source s)

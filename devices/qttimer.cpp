@@ -17,25 +17,22 @@ namespace {
 
 // Inside a tick of any of these timers: the instant on the counts'
 // timeline, its due time (or its wake-up after a stall) plus the waits its
-// handler has made so far.
-struct Instant {
-    std::int64_t instant = -1; // -1: no tick running
-};
-Instant s_tick;                // one thread: the event loop's
+// handler has made so far; -1 when no tick runs. One thread: the event loop's.
+std::int64_t s_instant = -1;
 std::int64_t s_finHandler = 0; // when the last tick's handler returned, on the timeline
 
 } // namespace
 
 std::int64_t instantDesTicks() noexcept
 {
-    return s_tick.instant >= 0 ? s_tick.instant : monotonicNowNs();
+    return s_instant >= 0 ? s_instant : monotonicNowNs();
 }
 
 void attendSurLesTicks(std::int64_t ns) noexcept
 {
     const std::int64_t fin = instantDesTicks() + ns;
-    if (s_tick.instant >= 0)
-        s_tick.instant = fin;
+    if (s_instant >= 0)
+        s_instant = fin;
     const timespec t = toTimespec(fin);
     while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &t, nullptr) == EINTR) {
     }
@@ -88,7 +85,7 @@ void QtTimer::stop() noexcept
     // usually follows at once (a new interval), and arming replaces the old
     // due time anyway. A system call less in the handler's own time, which
     // every new interval counts.
-    if (s_tick.instant >= 0)
+    if (s_instant >= 0)
         m_desarme = true;
     else
         desarme();
@@ -134,11 +131,11 @@ void QtTimer::expiration()
     const QPointer<QtTimer> vivant(this);
     // Saved and put back: a handler may run a nested loop (the error box)
     // in which other ticks come.
-    const Instant avant = s_tick;
-    s_tick = {origine};
+    const std::int64_t avant = s_instant;
+    s_instant = origine;
     fire();
-    s_finHandler = s_tick.instant; // on the timeline, as on virtual time
-    s_tick = avant;
+    s_finHandler = s_instant; // on the timeline, as on virtual time
+    s_instant = avant;
     if (!vivant)
         return;
     // Unless the handler set a new interval or stopped the timer, the next

@@ -5,9 +5,7 @@ TComptages::TComptages(TCompteur& compteur, QObject* parent) : QObject(parent), 
 int TComptages::comptage(int dureeS, int coeff)
 {
     oublieEffacement();
-    const int n = m_compteur.comptage(dureeS, coeff);
-    emit compteDebute();
-    return n;
+    return m_compteur.comptage(dureeS, coeff);
 }
 
 TCompteur::Resultat TComptages::fincomptage()
@@ -15,7 +13,6 @@ TCompteur::Resultat TComptages::fincomptage()
     const TCompteur::Resultat r = m_compteur.fincomptage();
     oublieEffacement();
     ++m_nonEnregistres;
-    emit compteEnregistre(r.n, r.frequence);
     change();
     return r;
 }
@@ -27,7 +24,6 @@ void TComptages::effacetout()
         m_efface = Efface{m_compteur.sauvegarde(), m_calcul, m_nonEnregistres};
     m_compteur.effacetout();
     m_nonEnregistres = 0;
-    emit efface();
     change();
     emit annulableChange(annulable());
 }

@@ -45,14 +45,12 @@ public:
     void enregistres() { m_nonEnregistres = 0; }
 
 signals:
-    void compteDebute();
-    void compteEnregistre(int n, int frequence);
-    void efface();
-    // After compteEnregistre() and efface(): the histogram is not what it was.
+    // A count recorded, or every count forgotten: the histogram is not what
+    // it was.
     void histogrammeChange();
     void calcule(const TStatistiques& s);
-    // The counts forgotten are back (after efface() and histogrammeChange()
-    // were said): listeners that draw the counts draw them again.
+    // The counts forgotten are back (after histogrammeChange() was said):
+    // listeners that draw the counts draw them again.
     void restaure();
     void annulableChange(bool annulable);
 

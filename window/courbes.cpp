@@ -32,7 +32,7 @@ void TCourbes::miseAJour()
     std::vector<TChart::Courbe> courbes;
     const bool normale = m_normale->isChecked(), poisson = m_poisson->isChecked();
     if (normale || poisson) {
-        const TFigures f = figuresComptages(m_comptages.histo());
+        const TFigures f = momentsComptages(m_comptages.histo());
         // Over the bars and a little past them, where the laws still expect counts.
         const int kmax = f.maximum + 1;
         if (f.n > 0 && normale)

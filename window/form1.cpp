@@ -300,7 +300,7 @@ void TForm1::comprintClick()
     // source's title stays the only line.
     if (m_compteur->source() != TCompteur::Source::Gauss) {
         const auto& d = description(m_compteur->source());
-        pic->addTitleLine(QString::fromUtf8(d.menu.data(), static_cast<qsizetype>(d.menu.size())));
+        pic->addTitleLine(QString::fromUtf8(d.menu));
     }
     const QRect page = m_printer->pageLayout().paintRectPixels(m_printer->resolution());
     imprimeGraphique(*pic, *m_printer, QRect(0, 0, page.width() - 50, page.height() - 50));

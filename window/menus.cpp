@@ -117,9 +117,9 @@ void TForm1::construitMenus()
     auto* sources = new QActionGroup(this);
     for (const DescriptionSource& d : kSources) {
         const TCompteur::Source s = d.source;
-        QAction* a = source->addAction(QString::fromUtf8(d.menu.data(), static_cast<qsizetype>(d.menu.size())));
+        QAction* a = source->addAction(QString::fromUtf8(d.menu));
         // actionSourceGauss, actionSourceExp
-        QString nom = QString::fromUtf8(d.nom.data(), static_cast<qsizetype>(d.nom.size()));
+        QString nom = QString::fromUtf8(d.nom);
         nom[0] = nom[0].toUpper();
         a->setObjectName(QStringLiteral("actionSource") + nom);
         a->setCheckable(true);
@@ -249,9 +249,8 @@ void TForm1::afficheEtat()
                           .arg(TNombres().entier(static_cast<qint64>(n))));
     // The source of the counts to come, said whichever it is.
     const auto& d = description(m_compteur->source());
-    m_source->setText(m_compteur->source() == TCompteur::Source::Gauss ? QStringLiteral("Intervalles gaussiens")
-                                                                       : QStringLiteral("Intervalles exponentiels"));
-    m_source->setToolTip(QString::fromUtf8(d.menu.data(), static_cast<qsizetype>(d.menu.size())));
+    m_source->setText(QString::fromUtf8(d.etat));
+    m_source->setToolTip(QString::fromUtf8(d.menu));
     m_actionEnregistrer->setEnabled(n > 0);
     m_actionCopier->setEnabled(n > 0);
     afficheSon();
