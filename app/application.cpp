@@ -1,10 +1,10 @@
 #include "application.h"
 
 #include "dessins.h"
+#include "environnementreel.h"
+#include "langue.h"
 
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QTranslator>
 #include <QMessageBox>
 #include <QStringList>
 
@@ -14,11 +14,9 @@ void prepareProgramme(QCoreApplication& app)
 {
     app.setApplicationName(QStringLiteral("radioactivite"));
     app.setApplicationVersion(QStringLiteral(RADIO_VERSION));
-    // Qt's own dialogs, buttons and messages (printing, the error box, the
-    // command line's errors) in French, like the rest of the program.
-    auto* qtFr = new QTranslator(&app);
-    if (qtFr->load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(qtFr);
+    // The program's texts and Qt's own (printing, the error box, the command
+    // line's errors) in the language kept, else the desktop's.
+    installeLangue(langueRetenue());
 }
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
@@ -26,11 +24,6 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
     prepareProgramme(*this);
     setDesktopFileName(QStringLiteral(RADIO_ID));
     setWindowIcon(iconeProgramme());
-    // What qtbase_fr lacks (the print dialog's duplex choices, the printer
-    // properties), compiled in from resources/complement_qt_fr.ts.
-    auto* complementFr = new QTranslator(this);
-    if (complementFr->load(QStringLiteral(":/traductions/complement_qt_fr.qm")))
-        installTranslator(complementFr);
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event)
@@ -40,7 +33,7 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
     } catch (const std::exception& e) {
         montreErreur(QString::fromUtf8(e.what()));
     } catch (...) {
-        montreErreur(QStringLiteral("Erreur inconnue"));
+        montreErreur(QCoreApplication::translate("TApplication", "Erreur inconnue"));
     }
     return false;
 }

@@ -8,7 +8,8 @@
 inline const QString kTitreApplication = QStringLiteral("Radioactivité");
 
 // What the window and the command line share: the program's name and
-// version, and Qt's own texts in French, whatever the user's language.
+// version, and the language of its texts and Qt's (the one kept in the
+// settings, else the desktop's).
 void prepareProgramme(QCoreApplication& app);
 
 // The application object: reports in the error box any error that an event

@@ -33,6 +33,16 @@ TCompteur::Source sourceRetenue(const QString& nom)
     return d ? d->source : TCompteur::Source::Gauss;
 }
 
+Langue langueRetenue()
+{
+    bool connue = false;
+    const Langue l = langueNommee(QSettings(QStringLiteral("radioactivite"), QStringLiteral("radioactivite"))
+                                      .value(QStringLiteral("langue"))
+                                      .toString(),
+                                  &connue);
+    return connue ? l : langueDuBureau();
+}
+
 Environnement environnementReel()
 {
     Environnement env;
@@ -46,7 +56,7 @@ Environnement environnementReel()
     env.son = creeSonPulse();
     env.erreur = montreErreur;
     env.pageWeb = adresseWeb(adresseWebProgramme());
-    // The zoom is the one setting kept from one run to the next.
+    // The zoom is kept from one run to the next,
     env.zoom = zoomRetenu(QSettings(QStringLiteral("radioactivite"), QStringLiteral("radioactivite"))
                               .value(QStringLiteral("zoom")));
     // The interval source too: "exp", or the original one.
@@ -58,6 +68,11 @@ Environnement environnementReel()
         const auto& d = description(s);
         QSettings(QStringLiteral("radioactivite"), QStringLiteral("radioactivite"))
             .setValue(QStringLiteral("source"), QString::fromUtf8(d.nom));
+    };
+    env.langue = langueRetenue();
+    env.retientLangue = [](Langue l) {
+        QSettings(QStringLiteral("radioactivite"), QStringLiteral("radioactivite"))
+            .setValue(QStringLiteral("langue"), codeLangue(l));
     };
     env.retientZoom = [](double zoom) {
         QSettings(QStringLiteral("radioactivite"), QStringLiteral("radioactivite"))

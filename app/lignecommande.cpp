@@ -6,6 +6,7 @@
 #include "raison.h"
 #include "sources.h"
 #include "tableau.h"
+#include "textes.h"
 #include "virtuel.h"
 
 #include <QCommandLineParser>
@@ -33,7 +34,7 @@ std::optional<long long> entier(const QCommandLineParser& p, const QString& opti
     const long long v = texte.toLongLong(&ok);
     if (ok && v >= min && v <= max)
         return v;
-    erreur = QStringLiteral("radioactivite : --%1 attend un nombre entier de %2 à %3, pas « %4 ».")
+    erreur = QCoreApplication::translate("LigneCommande", "radioactivite : --%1 attend un nombre entier de %2 à %3, pas « %4 ».")
                  .arg(option)
                  .arg(min)
                  .arg(max)
@@ -47,8 +48,8 @@ QString aideSources()
     QStringList l;
     for (const DescriptionSource& s : kSources)
         l << QStringLiteral("%1 (%2)").arg(QString::fromUtf8(s.nom),
-                                         QString::fromUtf8(s.aide));
-    return l.join(QStringLiteral(" ou ")) + QLatin1Char('.');
+                                         texteSource(s.aide));
+    return l.join(QCoreApplication::translate("LigneCommande", " ou ")) + QLatin1Char('.');
 }
 
 int echec(const QString& ligne)
@@ -131,30 +132,31 @@ int lanceLigneDeCommande(int argc, char** argv)
         "Simulateur de comptage radioactif. Sans option, ouvre la fenêtre ; avec --comptages, fait les comptages\n"
         "sur une horloge virtuelle et les écrit sur la sortie standard, au format CSV des comptages enregistrés."));
     // Qt's own help and version options describe themselves in English.
-    const QCommandLineOption aide({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Affiche cette aide."));
+    const QCommandLineOption aide({QStringLiteral("h"), QStringLiteral("help")}, QCoreApplication::translate("LigneCommande", "Affiche cette aide."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Affiche la version du programme."));
+                                     QCoreApplication::translate("LigneCommande", "Affiche la version du programme."));
     p.addOption(aide);
     p.addOption(version);
     p.addOptions({
-        {QStringLiteral("comptages"), QStringLiteral("Nombre de comptages, de 1 à 100000."), QStringLiteral("N")},
-        {QStringLiteral("duree"), QStringLiteral("Durée de chaque comptage en secondes, de 1 à 10 (2 par défaut)."),
+        {QStringLiteral("comptages"), QCoreApplication::translate("LigneCommande", "Nombre de comptages, de 1 à 100000."), QStringLiteral("N")},
+        {QStringLiteral("duree"), QCoreApplication::translate("LigneCommande", "Durée de chaque comptage en secondes, de 1 à 10 (2 par défaut)."),
          QStringLiteral("S")},
         {QStringLiteral("coeff"),
-         QStringLiteral("Coefficient d'activité : intervalle moyen en ms, de 10 à 1000 (200 par défaut)."),
-         QStringLiteral("MS")},
-        {QStringLiteral("source"), aideSources(), QStringLiteral("SOURCE")},
-        {QStringLiteral("son"), QStringLiteral("Compte les 10 ms du clic après chaque désintégration.")},
+         QCoreApplication::translate("LigneCommande", "Coefficient d'activité : intervalle moyen en ms, de 10 à 1000 (200 par défaut)."),
+         QCoreApplication::translate("LigneCommande", "MS")},
+        {QStringLiteral("source"), aideSources(), QCoreApplication::translate("LigneCommande", "SOURCE")},
+        {QStringLiteral("son"), QCoreApplication::translate("LigneCommande", "Compte les 10 ms du clic après chaque désintégration.")},
         {QStringLiteral("graine"),
-         QStringLiteral("Graine G, de 0 à 4294967295, pour refaire les mêmes comptages : le comptage k (à partir de 1)\n"
-                        "prend la graine fmix32(G + (k - 1) × 0x9E3779B9 mod 2^32) (voir man radioactivite)."),
+         QCoreApplication::translate("LigneCommande",
+                                     "Graine G, de 0 à 4294967295, pour refaire les mêmes comptages : le comptage k (à partir de 1)\n"
+                                     "prend la graine fmix32(G + (k - 1) × 0x9E3779B9 mod 2^32) (voir man radioactivite)."),
          QStringLiteral("G")},
     });
     if (!p.parse(app.arguments())) {
         QString raison = p.errorText();
         if (raison.endsWith(QLatin1Char('.')))
             raison.chop(1);
-        return echec(QStringLiteral("radioactivite : %1 ; voir radioactivite --help.").arg(raison));
+        return echec(QCoreApplication::translate("LigneCommande", "radioactivite : %1 ; voir radioactivite --help.").arg(raison));
     }
     if (p.isSet(aide)) {
         return ecrit(p.helpText().toLocal8Bit().toStdString());
@@ -163,10 +165,10 @@ int lanceLigneDeCommande(int argc, char** argv)
         return ecrit(std::string("radioactivite ") + RADIO_VERSION + "\n");
     }
     if (!p.positionalArguments().isEmpty())
-        return echec(QStringLiteral("radioactivite : argument inattendu « %1 » ; voir radioactivite --help.")
+        return echec(QCoreApplication::translate("LigneCommande", "radioactivite : argument inattendu « %1 » ; voir radioactivite --help.")
                          .arg(p.positionalArguments().first()));
     if (!p.isSet(QStringLiteral("comptages")))
-        return echec(QStringLiteral("radioactivite : --comptages N est nécessaire pour compter sans fenêtre."));
+        return echec(QCoreApplication::translate("LigneCommande", "radioactivite : --comptages N est nécessaire pour compter sans fenêtre."));
 
     QString erreur;
     const auto n = entier(p, QStringLiteral("comptages"), 1, kComptagesMax, 0, erreur);
@@ -184,8 +186,8 @@ int lanceLigneDeCommande(int argc, char** argv)
             QStringList noms;
             for (const DescriptionSource& s : kSources)
                 noms << QString::fromUtf8(s.nom);
-            return echec(QStringLiteral("radioactivite : --source attend %1, pas « %2 ».")
-                             .arg(noms.join(QStringLiteral(" ou ")), nom));
+            return echec(QCoreApplication::translate("LigneCommande", "radioactivite : --source attend %1, pas « %2 ».")
+                             .arg(noms.join(QCoreApplication::translate("LigneCommande", " ou ")), nom));
         }
         r.source = d->source;
     }

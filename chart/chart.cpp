@@ -7,10 +7,12 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QImage>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPolygonF>
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -85,7 +87,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return QStringLiteral("Histogramme des comptages");
+            return QCoreApplication::translate("TChart", "Histogramme des comptages");
         if (t == QAccessible::Description)
             return static_cast<const TChart*>(widget())->resume();
         return QAccessibleWidget::text(t);
@@ -101,7 +103,7 @@ QAccessibleInterface* fabrique(const QString& classe, QObject* o)
 
 } // namespace
 
-TChart::TChart(QWidget* parent) : QWidget(parent), m_title{QStringLiteral("Comptage de désintégrations")}
+TChart::TChart(QWidget* parent) : QWidget(parent), m_title{QCoreApplication::translate("TChart", "Comptage de désintégrations")}
 {
     setFocusPolicy(Qt::NoFocus);
     static const bool installee = (QAccessible::installFactory(fabrique), true);
@@ -126,7 +128,7 @@ QString TChart::resume() const
 {
     const std::size_t n = m_series.count();
     if (n == 0)
-        return QStringLiteral("Aucun comptage.");
+        return QCoreApplication::translate("TChart", "Aucun comptage.");
     const auto& colonnes = m_series.columns();
     auto plusFrequent = colonnes.begin();
     for (auto it = colonnes.begin(); it != colonnes.end(); ++it)
@@ -134,10 +136,14 @@ QString TChart::resume() const
             plusFrequent = it;
     const TNombres x;
     const auto entier = [&x](double v) { return x.entier(static_cast<long long>(v)); };
-    QString t = (n == 1 ? QStringLiteral("1 comptage") : QStringLiteral("%1 comptages").arg(x.entier(static_cast<qint64>(n)))) +
-                QStringLiteral(", de %1 à %2 désintégrations ; le plus fréquent : %3 (%4 fois).")
-                    .arg(entier(colonnes.begin()->first), entier(colonnes.rbegin()->first),
-                         entier(plusFrequent->first), entier(plusFrequent->second.top()));
+    // The plural follows n; the numbers are written as the window writes them.
+    const int pluriel = n > INT_MAX ? INT_MAX : static_cast<int>(n);
+    QString t = QCoreApplication::translate("TChart",
+                                            "%1 comptage(s), de %2 à %3 désintégrations ; le plus fréquent : %4 (%5 fois).",
+                                            nullptr, pluriel)
+                    .arg(x.entier(static_cast<qint64>(n)), entier(colonnes.begin()->first),
+                         entier(colonnes.rbegin()->first), entier(plusFrequent->first),
+                         entier(plusFrequent->second.top()));
     if (!m_statistiques.isEmpty())
         t += QLatin1Char(' ') + m_statistiques;
     return t;

@@ -2,6 +2,7 @@
 
 #include "raison.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -20,11 +21,11 @@ CibleEcriture cibleEcriture(const QString& chemin)
         info = QFileInfo(c.chemin);
     }
     if (info.isSymLink())
-        c.refus = QStringLiteral("trop de liens symboliques");
+        c.refus = QCoreApplication::translate("Exportation", "trop de liens symboliques");
     else if (info.isDir())
-        c.refus = QStringLiteral("c'est un dossier");
+        c.refus = QCoreApplication::translate("Exportation", "c'est un dossier");
     else if (info.exists() && !info.isFile())
-        c.refus = QStringLiteral("ce n'est pas un fichier ordinaire (un tube ou un périphérique), il est laissé tel quel");
+        c.refus = QCoreApplication::translate("Exportation", "ce n'est pas un fichier ordinaire (un tube ou un périphérique), il est laissé tel quel");
     return c;
 }
 
@@ -38,10 +39,10 @@ QString refusEcriture(const QString& chemin)
     constexpr auto bits = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
     errno = 0;
     if (::access(QFile::encodeName(chemin).constData(), W_OK) != 0)
-        return errno == EROFS ? QStringLiteral("le disque est en lecture seule")
-                              : QStringLiteral("le fichier est en lecture seule");
+        return errno == EROFS ? QCoreApplication::translate("Exportation", "le disque est en lecture seule")
+                              : QCoreApplication::translate("Exportation", "le fichier est en lecture seule");
     if (!(info.permissions() & bits))
-        return QStringLiteral("le fichier est en lecture seule");
+        return QCoreApplication::translate("Exportation", "le fichier est en lecture seule");
     return {};
 }
 
@@ -51,11 +52,11 @@ QString raison(const QString& chemin, int e)
 {
     const QFileInfo info(chemin);
     if (!info.absoluteDir().exists())
-        return QStringLiteral("le dossier n'existe pas");
+        return QCoreApplication::translate("Exportation", "le dossier n'existe pas");
     if (const QString refus = refusEcriture(chemin); !refus.isEmpty())
         return refus;
     if (!QFileInfo(info.absolutePath()).isWritable())
-        return QStringLiteral("l'écriture est interdite dans ce dossier");
+        return QCoreApplication::translate("Exportation", "l'écriture est interdite dans ce dossier");
     return QString::fromStdString(raisonSysteme(e ? e : EIO));
 }
 
@@ -64,7 +65,7 @@ QString raison(const QString& chemin, int e)
 void enregistreFichier(const QString& chemin, const std::string& contenu)
 {
     const auto echec = [&chemin](const QString& pourquoi) {
-        return std::runtime_error(QStringLiteral("Les comptages n'ont pas pu être enregistrés dans « %1 » : %2")
+        return std::runtime_error(QCoreApplication::translate("Exportation", "Les comptages n'ont pas pu être enregistrés dans « %1 » : %2")
                                       .arg(QFileInfo(chemin).fileName(), pourquoi)
                                       .toStdString());
     };

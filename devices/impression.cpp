@@ -4,6 +4,7 @@
 #include "exportation.h"
 
 #include <QByteArrayView>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -75,15 +76,15 @@ public:
         // The counts' file rule: links followed, only a regular file replaced.
         const CibleEcriture cible = cibleEcriture(m_target);
         if (!cible.refus.isEmpty())
-            throw error(QStringLiteral("Le fichier %1 n'a pas pu être écrit : %2").arg(quoted(m_target), cible.refus));
+            throw error(QCoreApplication::translate("Impression", "Le fichier %1 n'a pas pu être écrit : %2").arg(quoted(m_target), cible.refus));
         m_real = cible.chemin;
         const QFileInfo real(m_real);
         if (const QString refus = refusEcriture(m_real); !refus.isEmpty())
-            throw error(QStringLiteral("Le fichier %1 n'a pas pu être écrit : %2").arg(quoted(m_target), refus));
+            throw error(QCoreApplication::translate("Impression", "Le fichier %1 n'a pas pu être écrit : %2").arg(quoted(m_target), refus));
         // Beside the target, so that the rename stays on its file system.
         m_temp = createFresh(real.absolutePath(), real.fileName());
         if (m_temp.isEmpty())
-            throw error(QStringLiteral("Le fichier %1 n'a pas pu être créé").arg(quoted(m_target)));
+            throw error(QCoreApplication::translate("Impression", "Le fichier %1 n'a pas pu être créé").arg(quoted(m_target)));
         if (real.exists())
             QFile::setPermissions(m_temp, QFile::permissions(m_real));
         m_printer.setOutputFileName(m_temp);
@@ -107,7 +108,7 @@ public:
             throw incomplete();
         written.close();
         if (std::rename(QFile::encodeName(m_temp).constData(), QFile::encodeName(m_real).constData()) != 0)
-            throw error(QStringLiteral("Le fichier %1 n'a pas pu être remplacé").arg(quoted(m_target)));
+            throw error(QCoreApplication::translate("Impression", "Le fichier %1 n'a pas pu être remplacé").arg(quoted(m_target)));
         m_temp.clear();
     }
 
@@ -115,7 +116,7 @@ private:
     std::runtime_error incomplete() const
     {
         return error(
-            QStringLiteral("L'écriture du fichier %1 a échoué : le disque est peut-être plein").arg(quoted(m_target)));
+            QCoreApplication::translate("Impression", "L'écriture du fichier %1 a échoué : le disque est peut-être plein").arg(quoted(m_target)));
     }
 
     QPrinter& m_printer;
@@ -130,22 +131,22 @@ void checkQueue(const QString& name)
 {
     const QPrinterInfo info = QPrinterInfo::printerInfo(name);
     if (name.isEmpty() || info.isNull())
-        throw error(QStringLiteral("L'imprimante %1 est introuvable").arg(quoted(name)));
+        throw error(QCoreApplication::translate("Impression", "L'imprimante %1 est introuvable").arg(quoted(name)));
     // Qt reports a stopped queue as in error.
     if (info.state() == QPrinter::Error)
-        throw error(QStringLiteral("L'imprimante %1 est arrêtée").arg(quoted(name)));
+        throw error(QCoreApplication::translate("Impression", "L'imprimante %1 est arrêtée").arg(quoted(name)));
     // QPrinterInfo reports a queue that rejects jobs as idle: ask CUPS.
     const QByteArray queue = name.section(QLatin1Char('/'), 0, 0).toLocal8Bit();
     const QByteArray instance = name.section(QLatin1Char('/'), 1).toLocal8Bit();
     cups_dest_t* dest =
         cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.constData(), instance.isEmpty() ? nullptr : instance.constData());
     if (!dest)
-        throw error(QStringLiteral("L'imprimante %1 est introuvable").arg(quoted(name)));
+        throw error(QCoreApplication::translate("Impression", "L'imprimante %1 est introuvable").arg(quoted(name)));
     const char* accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
     const bool rejects = accepting && std::strcmp(accepting, "false") == 0;
     cupsFreeDests(1, dest);
     if (rejects)
-        throw error(QStringLiteral("L'imprimante %1 refuse les travaux").arg(quoted(name)));
+        throw error(QCoreApplication::translate("Impression", "L'imprimante %1 refuse les travaux").arg(quoted(name)));
 }
 
 } // namespace
@@ -182,7 +183,7 @@ void imprimeGraphique(const TChart& chart, QPrinter& printer, const QRect& rect)
     // Qt hands the job to CUPS last thing in end() and drops the answer; the
     // thread's last CUPS status is that answer.
     if (queue && cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
-        throw error(QStringLiteral("Le serveur d'impression a refusé le travail pour l'imprimante %1")
+        throw error(QCoreApplication::translate("Impression", "Le serveur d'impression a refusé le travail pour l'imprimante %1")
                         .arg(quoted(printer.printerName())));
     if (staged)
         staged->commit();

@@ -1,5 +1,7 @@
 #include "aide.h"
 
+#include "langue.h"
+
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QTextBrowser>
@@ -8,7 +10,7 @@
 TAide::TAide(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("aide"));
-    setWindowTitle(QStringLiteral("Utilisation de Radioactivité"));
+    setWindowTitle(tr("Utilisation de Radioactivité"));
     auto* texte = new QTextBrowser(this);
     texte->setObjectName(QStringLiteral("guide"));
     texte->setOpenExternalLinks(true);
@@ -23,6 +25,7 @@ TAide::TAide(QWidget* parent) : QDialog(parent)
 
 QString TAide::texte()
 {
-    QFile f(QStringLiteral(":/aide/utilisation.md"));
+    QFile f(langueInstallee() == Langue::Anglais ? QStringLiteral(":/aide/utilisation.en.md")
+                                                 : QStringLiteral(":/aide/utilisation.md"));
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }

@@ -36,10 +36,10 @@ void TCourbes::miseAJour()
         // Over the bars and a little past them, where the laws still expect counts.
         const int kmax = f.maximum + 1;
         if (f.n > 0 && normale)
-            courbes.push_back({QStringLiteral("Loi normale"), kCouleurNormale,
+            courbes.push_back({tr("Loi normale"), kCouleurNormale,
                                attendusNormale(f.moyenne, f.sigma, f.n, kmax)});
         if (f.n > 0 && poisson)
-            courbes.push_back({QStringLiteral("Loi de Poisson"), kCouleurPoisson, attendusPoisson(f.moyenne, f.n, kmax)});
+            courbes.push_back({tr("Loi de Poisson"), kCouleurPoisson, attendusPoisson(f.moyenne, f.n, kmax)});
     }
     m_chart.setCourbes(std::move(courbes));
 }

@@ -5,6 +5,7 @@
 #include "dessins.h"
 #include "image.h"
 #include "impression.h"
+#include "barreetat.h"
 #include "label.h"
 #include "marquefocus.h"
 #include "nombres.h"
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QInputDialog>
 #include <QLocale>
 #include <QPainter>
 #include <QPrintDialog>
@@ -44,6 +46,7 @@ bool printdial(QPrinter& printer, QWidget* parent)
 TForm1::TForm1(Environnement env, QWidget* parent)
     : QMainWindow(parent), m_env(std::move(env)), m_policeApplication(QApplication::font())
 {
+    installeLangue(m_env.langue);
     m_compteur = std::make_unique<TCompteur>(*m_env.timer1, *m_env.timer2, m_env.seed);
     m_comptages = new TComptages(*m_compteur, this);
     m_compteur->setSource(m_env.source);
@@ -55,7 +58,6 @@ TForm1::TForm1(Environnement env, QWidget* parent)
         m_env.erreur = [](const QString& message) { qCritical("%s", qPrintable(message)); };
     if (!m_env.timerEtat) // a clock of whole seconds: Qt's coarse timer will do
         m_env.timerEtat = std::make_unique<QTimerSource>(Qt::CoarseTimer);
-    m_env.timerEtat->setInterval(1000);
     m_env.timer1->setOnTick([this] {
         garde([this] { Timer1Timer(); });
         afficheSon();
@@ -63,10 +65,6 @@ TForm1::TForm1(Environnement env, QWidget* parent)
     m_env.timer2->setOnTick([this] {
         garde([this] { Timer2Timer(); });
         suitComptage();
-    });
-    m_env.timerEtat->setOnTick([this] {
-        ++m_secondes;
-        afficheEtat();
     });
     construit();
     construitMenus();
@@ -94,7 +92,6 @@ TForm1::~TForm1()
     // The timers outlive nothing that their handlers touch.
     m_env.timer1->setOnTick({});
     m_env.timer2->setOnTick({});
-    m_env.timerEtat->setOnTick({});
 }
 
 void TForm1::connecte()
@@ -113,7 +110,7 @@ void TForm1::connecte()
     // The status bar follows, after the handlers.
     connect(comone, &QPushButton::clicked, this, &TForm1::suitComptage);
     connect(comcls, &QPushButton::clicked, this, &TForm1::afficheEtat);
-    connect(autocheck, &QCheckBox::toggled, this, &TForm1::afficheEtat);
+    connect(autocheck, &QCheckBox::toggled, this, [this] { m_barre->montre(activite()); });
     connect(chsound, &QCheckBox::toggled, this, &TForm1::afficheSon);
     // The chart's summary follows the counts and the last "Calcul".
     connect(m_comptages, &TComptages::calcule, this, &TForm1::resumeStatistiques);
@@ -151,7 +148,7 @@ void TForm1::garde(const std::function<void()>& handler)
     } catch (const std::exception& e) {
         m_env.erreur(QString::fromUtf8(e.what()));
     } catch (...) {
-        m_env.erreur(QStringLiteral("Erreur inconnue"));
+        m_env.erreur(tr("Erreur inconnue"));
     }
 }
 
@@ -184,7 +181,7 @@ void TForm1::debutComptage()
 {
     const int n = m_comptages->comptage(durcompt->value(), scrollactiv->value());
     desactive(comone);
-    Label2->display(QString::number(n) + QStringLiteral(" mesures"));
+    Label2->display(tr("%1 mesures").arg(n));
 }
 
 void TForm1::comoneClick()
@@ -197,7 +194,7 @@ void TForm1::Timer1Timer()
     if (chsound->isChecked() && m_env.son)
         m_env.son->bip();
     const int n = m_compteur->desintegration();
-    Label1->display(QString::number(n) + QStringLiteral(" Désintégrations"));
+    Label1->display(tr("%1 Désintégrations").arg(n));
 }
 
 void TForm1::Timer2Timer()
@@ -246,7 +243,7 @@ void TForm1::resumeStatistiques(const TStatistiques& s)
 {
     const TNombres x(m_env.separateur);
     const auto nombre = [&x](float v) { return x.decimal(static_cast<double>(v), 2); };
-    pic->setStatistiques(QStringLiteral("Moyenne %1, écart moyen %2, écart type %3, activité %4.")
+    pic->setStatistiques(tr("Moyenne %1, écart moyen %2, écart type %3, activité %4.")
                              .arg(nombre(s.moyenne), nombre(s.ecartmoyen), nombre(s.ecarttype),
                                   QString::fromStdString(texteActivite(s.becquerels, x.separateur().toStdString()))));
 }
@@ -294,8 +291,7 @@ void TForm1::comprintClick()
     if (!m_env.printdial(printer()))
         return;
     pic->clearTitle();
-    pic->addTitleLine(QStringLiteral("Comptage de désintégrations: ") + Label2->text() + QStringLiteral(" de ") +
-                      etiqdur->text() + QStringLiteral(" s chacune"));
+    pic->addTitleLine(tr("Comptage de désintégrations: %1 de %2 s chacune").arg(Label2->text(), etiqdur->text()));
     // Counts of the exponential source say so on the page; the original
     // source's title stays the only line.
     if (m_compteur->source() != TCompteur::Source::Gauss) {
@@ -306,8 +302,64 @@ void TForm1::comprintClick()
     imprimeGraphique(*pic, *m_printer, QRect(0, 0, page.width() - 50, page.height() - 50));
     // Nothing else says the page went out.
     const QString fichier = m_printer->outputFileName();
-    statusBar()->showMessage(fichier.isEmpty()
-                                 ? QStringLiteral("Histogramme envoyé à l'imprimante « %1 »").arg(m_printer->printerName())
-                                 : QStringLiteral("Histogramme imprimé dans « %1 »").arg(QDir::toNativeSeparators(fichier)),
+    m_barre->message(fichier.isEmpty()
+                                 ? tr("Histogramme envoyé à l'imprimante « %1 »").arg(m_printer->printerName())
+                                 : tr("Histogramme imprimé dans « %1 »").arg(QDir::toNativeSeparators(fichier)),
                              5000);
+}
+
+bool TForm1::rapidesEnCours() const
+{
+    return m_rapides->enCours();
+}
+
+void TForm1::comptagesRapides(int n)
+{
+    m_rapides->lance(n, !m_env.timer2->enabled());
+}
+
+void TForm1::annuleRapides()
+{
+    m_rapides->annule();
+}
+
+void TForm1::debutRapides(int total)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{comone, autocheck, durcompt, scrollactiv, comcalc, comprint})
+        desactive(w);
+    m_barre->montreProgression(0, total);
+    afficheRapides(0, total);
+}
+
+void TForm1::afficheRapides(int faits, int total)
+{
+    Label1->display(tr("%1 Désintégrations").arg(m_compteur->nbdesint()));
+    Label2->display(tr("%1 mesures").arg(m_compteur->nbmesures()));
+    m_barre->montreProgression(faits, total);
+    m_barre->montre({TBarreEtat::Activite::Genre::Rapides, 0, faits, total});
+    afficheEtat();
+}
+
+void TForm1::finRapides()
+{
+    m_barre->cacheProgression();
+    for (QWidget* w : std::initializer_list<QWidget*>{comone, autocheck, durcompt, scrollactiv, comcalc, comprint})
+        active(w);
+    m_barre->suit({});
+    afficheEtat();
+}
+
+int TForm1::demandeNombreRapides()
+{
+    // A hook that answers -1 leaves the question to the system's dialog.
+    if (m_env.demandeNombre) {
+        const int n = m_env.demandeNombre();
+        if (n >= 0)
+            return n;
+    }
+    bool ok = false;
+    const int n = QInputDialog::getInt(this, tr("Comptages rapides"),
+                                       tr("Nombre de comptages (de 1 à %1) :").arg(TNombres().entier(kComptagesMax)),
+                                       500, 1, kComptagesMax, 100, &ok);
+    return ok ? n : 0;
 }

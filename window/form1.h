@@ -1,6 +1,9 @@
 #pragma once
 
 #include "compteur.h"
+#include "barreetat.h"
+#include "enregistrement.h"
+#include "langue.h"
 #include "son.h"
 #include "timer.h"
 
@@ -15,15 +18,14 @@
 
 class QAction;
 class QCheckBox;
-class QLabel;
 class QPrinter;
-class QProgressBar;
 class QPushButton;
 class QScrollBar;
 class QShortcut;
 
 class TAide;
 class TComptages;
+class TRapides;
 class TCourbes;
 class TPanneauStatistiques;
 struct TStatistiques;
@@ -68,9 +70,13 @@ struct Environnement {
     // The interval source to open with, and where to keep the one chosen.
     TCompteur::Source source = TCompteur::Source::Gauss;
     std::function<void(TCompteur::Source)> retientSource;
+    // The language of the window's texts, installed when it is made, and
+    // where to keep the one chosen in Aide ▸ Langue (for the next start).
+    Langue langue = Langue::Francais;
+    std::function<void(Langue)> retientLangue;
     // Closing with counts never saved: the question's answer. Empty
     // function: the system's question box.
-    enum class Quitter { Enregistrer, SansEnregistrer, Annuler };
+    using Quitter = TEnregistrement::Quitter;
     std::function<Quitter()> demandeQuitter;
 };
 
@@ -122,7 +128,7 @@ public slots:
     // the same histogram; Escape ends the run after the running count.
     void comptagesRapides(int n);
     void annuleRapides();
-    bool rapidesEnCours() const { return m_rapides != nullptr; }
+    bool rapidesEnCours() const;
     void agrandit();
     void reduit();
     void tailleNormale();
@@ -141,8 +147,6 @@ protected:
 private:
     void construit();
     void construitMenus();
-    // Saves the counts where the user says; false when cancelled.
-    bool enregistre();
     // The chart drawn again from the counts, in the order they were made.
     void redessine();
     void decrit();
@@ -153,6 +157,7 @@ private:
     void init();
     // The status bar follows the counter: a count starting or ending.
     void suitComptage();
+    TBarreEtat::Activite activite() const;
     void afficheEtat();
     void afficheSon();
     void debutComptage();
@@ -171,8 +176,9 @@ private:
     // it goes back to `b` when it is enabled again.
     void desactive(QWidget* w);
     void active(QWidget* w);
-    void trancheRapides();
-    void afficheRapides();
+    // The specified labels and controls during a run of fast counts.
+    void debutRapides(int total);
+    void afficheRapides(int faits, int total);
     void finRapides();
     int demandeNombreRapides();
     void dessineLogo();
@@ -209,10 +215,9 @@ private:
     QAction* m_actionImprimer = nullptr;
     QAction* m_actionEnregistrer = nullptr;
     QAction* m_actionCopier = nullptr;
-    QLabel* m_etat = nullptr;
-    QLabel* m_nombre = nullptr;
-    QLabel* m_sonMuet = nullptr;
-    QLabel* m_source = nullptr;
+    TBarreEtat* m_barre = nullptr;
+    TEnregistrement* m_enregistrement = nullptr;
+    TRapides* m_rapides = nullptr;
     TAide* m_aide = nullptr;
     TPanneauStatistiques* m_panneau = nullptr;
     TMarqueFocus* m_marqueFocus = nullptr;
@@ -222,12 +227,7 @@ private:
     QAction* m_actionNormale = nullptr;
     QAction* m_actionPoisson = nullptr;
     TCourbes* m_courbes = nullptr;
-    QProgressBar* m_progression = nullptr;
-    QPushButton* m_annuler = nullptr;
     QList<QAction*> m_actionsComptage; // unavailable while a count runs
-    struct Rapides;
-    std::unique_ptr<Rapides> m_rapides;
-    int m_secondes = 0; // of the running count
     QHash<QWidget*, QRect> m_dessin; // every control but the labels, in layout coordinates
     double m_echelle = 1;
     QFont m_policeApplication; // the application's font at 100 %, put back when the window goes

@@ -113,7 +113,7 @@ protected:
 void TForm1::construit()
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Compteur Geiger-Muller"));
+    setWindowTitle(tr("Compteur Geiger-Muller"));
     setFont(policeProgramme(11));
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Button);
@@ -130,43 +130,43 @@ void TForm1::construit()
     // Graphic controls first: they lie beneath every button, box, bar and
     // the chart.
     using A = TLabel::Anchor;
-    Label1 = etiquette(client, "Label1", QStringLiteral("désintégrations"), 183, 472, 13, A::Right);
+    Label1 = etiquette(client, "Label1", tr("désintégrations"), 183, 472, 13, A::Right);
     Label1->setLimite(89); // "Comptage"'s right edge: at the board 916 Désintégrations would touch it
     Label2 = etiquette(client, "Label2", QStringLiteral("0"), 104, 454, 16);
     Label2->setFont(policeProgramme(13));
     etiqdur = etiquette(client, "etiqdur", QStringLiteral("2"), 596, 458, 13);
-    Label3 = etiquette(client, "Label3", QStringLiteral("Durée de comptage (s)"), 619, 458, 13);
-    Label4 = etiquette(client, "Label4", QStringLiteral("Becquerels"), 216, 475, 13);
+    Label3 = etiquette(client, "Label3", tr("Durée de comptage (s)"), 619, 458, 13);
+    Label4 = etiquette(client, "Label4", tr("Becquerels"), 216, 475, 13);
     etikactiv = etiquette(client, "etikactiv", QStringLiteral("200"), 595, 489, 13);
     Shape2 = forme(client, "Shape2", QColor(), kAqua, QRect(312, 456, 9, 33));
     Shape3 = forme(client, "Shape3", QColor(), kVert, QRect(360, 456, 9, 33));
-    Label5 = etiquette(client, "Label5", QStringLiteral("Ecart type"), 352, 496, 13, A::Left, true);
-    Label6 = etiquette(client, "Label6", QStringLiteral("Ecart moyen"), 296, 496, 13, A::Left, true);
-    Label7 = etiquette(client, "Label7", QStringLiteral("Coeff d'activité"), 627, 489, 13);
+    Label5 = etiquette(client, "Label5", tr("Ecart type"), 352, 496, 13, A::Left, true);
+    Label6 = etiquette(client, "Label6", tr("Ecart moyen"), 296, 496, 13, A::Left, true);
+    Label7 = etiquette(client, "Label7", tr("Coeff d'activité"), 627, 489, 13);
     Image1 = new TImage(client);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(703, 479, 49, 49);
 
-    comone = bouton(client, "comone", QStringLiteral("Comptage"), QRect(16, 456, 73, 33));
-    autocheck = caseACocher(client, "autocheck", QStringLiteral("Auto"), QRect(24, 496, 65, 17));
+    comone = bouton(client, "comone", tr("Comptage"), QRect(16, 456, 73, 33));
+    autocheck = caseACocher(client, "autocheck", tr("Auto"), QRect(24, 496, 65, 17));
     durcompt = barre(client, "durcompt", QRect(491, 456, 97, 17), 1, 10, 2, 1, 2);
     auto* style = new TStyleBarre;
     style->setParent(this);
-    comcalc = bouton(client, "comcalc", QStringLiteral("Calcul"), QRect(200, 440, 81, 33));
+    comcalc = bouton(client, "comcalc", tr("Calcul"), QRect(200, 440, 81, 33));
     scrollactiv = barre(client, "scrollactiv", QRect(491, 487, 97, 17), 10, 1000, 200, 10, 100);
     durcompt->setStyle(style);
     scrollactiv->setStyle(style);
     m_style = style;
-    comcls = bouton(client, "comcls", QStringLiteral("CLS all"), QRect(396, 453, 81, 23));
-    comecart = bouton(client, "comecart", QStringLiteral("CLS écarts"), QRect(396, 485, 82, 22));
+    comcls = bouton(client, "comcls", tr("CLS all"), QRect(396, 453, 81, 23));
+    comecart = bouton(client, "comecart", tr("CLS écarts"), QRect(396, 485, 82, 22));
     pic = new TChart(client);
     pic->setObjectName(QStringLiteral("pic"));
     pic->setGeometry(3, 7, 750, 424);
     pic->setTailleDessin(pic->size());
     // The chart keeps the layout's font: zoomed, it is drawn to scale.
     pic->setFont(policeProgramme(11));
-    comprint = bouton(client, "comprint", QStringLiteral("Impression"), QRect(201, 495, 81, 33));
-    chsound = caseACocher(client, "chsound", QStringLiteral("Son"), QRect(24, 433, 54, 15));
+    comprint = bouton(client, "comprint", tr("Impression"), QRect(201, 495, 81, 33));
+    chsound = caseACocher(client, "chsound", tr("Son"), QRect(24, 433, 54, 15));
     autocheck->setStyle(m_style);
     chsound->setStyle(m_style);
 
@@ -209,29 +209,29 @@ void TForm1::decrit()
             w->setAccessibleName(nom);
         w->setAccessibleDescription(description);
     };
-    dit(comone, {}, QStringLiteral("Lance un comptage de la durée choisie"));
-    dit(autocheck, {}, QStringLiteral("Coché, chaque comptage terminé en lance un autre"));
-    dit(chsound, {}, QStringLiteral("Un clic à chaque désintégration"));
-    dit(durcompt, QStringLiteral("Durée de comptage (s)"), QStringLiteral("De 1 à 10 secondes"));
-    dit(scrollactiv, QStringLiteral("Coeff d'activité"),
-        QStringLiteral("Intervalle moyen entre deux désintégrations, de 10 à 1000 millisecondes"));
-    dit(comcalc, {}, QStringLiteral("Calcule la moyenne, les écarts et l'activité en becquerels"));
-    dit(comprint, {}, QStringLiteral("Imprime l'histogramme"));
-    dit(comcls, {}, QStringLiteral("Efface l'histogramme et le nombre de mesures"));
-    dit(comecart, {}, QStringLiteral("Cache les repères sous l'histogramme"));
-    dit(Image1, QStringLiteral("Page web du compteur Geiger"), QStringLiteral("Ouvre la page dans le navigateur"));
-    dit(Shape2, QStringLiteral("Légende bleu clair : écart moyen"), {});
-    dit(Shape3, QStringLiteral("Légende verte : écart type"), {});
-    dit(moyshape, QStringLiteral("Repère de la moyenne"), {});
-    dit(shapecart1, QStringLiteral("Repère moyenne moins écart moyen"), {});
-    dit(shapecart2, QStringLiteral("Repère moyenne plus écart moyen"), {});
-    dit(shapecartk1, QStringLiteral("Repère moyenne moins écart type"), {});
-    dit(shapecartk2, QStringLiteral("Repère moyenne plus écart type"), {});
-    dit(etiqdur, {}, QStringLiteral("Durée de comptage en secondes"));
-    dit(etikactiv, {}, QStringLiteral("Coefficient d'activité en millisecondes"));
-    dit(Label1, {}, QStringLiteral("Désintégrations du comptage en cours ou du dernier"));
-    dit(Label2, {}, QStringLiteral("Nombre de mesures"));
-    dit(Label4, {}, QStringLiteral("Activité en becquerels après Calcul"));
+    dit(comone, {}, tr("Lance un comptage de la durée choisie"));
+    dit(autocheck, {}, tr("Coché, chaque comptage terminé en lance un autre"));
+    dit(chsound, {}, tr("Un clic à chaque désintégration"));
+    dit(durcompt, tr("Durée de comptage (s)"), tr("De 1 à 10 secondes"));
+    dit(scrollactiv, tr("Coeff d'activité"),
+        tr("Intervalle moyen entre deux désintégrations, de 10 à 1000 millisecondes"));
+    dit(comcalc, {}, tr("Calcule la moyenne, les écarts et l'activité en becquerels"));
+    dit(comprint, {}, tr("Imprime l'histogramme"));
+    dit(comcls, {}, tr("Efface l'histogramme et le nombre de mesures"));
+    dit(comecart, {}, tr("Cache les repères sous l'histogramme"));
+    dit(Image1, tr("Page web du compteur Geiger"), tr("Ouvre la page dans le navigateur"));
+    dit(Shape2, tr("Légende bleu clair : écart moyen"), {});
+    dit(Shape3, tr("Légende verte : écart type"), {});
+    dit(moyshape, tr("Repère de la moyenne"), {});
+    dit(shapecart1, tr("Repère moyenne moins écart moyen"), {});
+    dit(shapecart2, tr("Repère moyenne plus écart moyen"), {});
+    dit(shapecartk1, tr("Repère moyenne moins écart type"), {});
+    dit(shapecartk2, tr("Repère moyenne plus écart type"), {});
+    dit(etiqdur, {}, tr("Durée de comptage en secondes"));
+    dit(etikactiv, {}, tr("Coefficient d'activité en millisecondes"));
+    dit(Label1, {}, tr("Désintégrations du comptage en cours ou du dernier"));
+    dit(Label2, {}, tr("Nombre de mesures"));
+    dit(Label4, {}, tr("Activité en becquerels après Calcul"));
 }
 
 QRect TForm1::echelle(const QRect& r) const

@@ -4,14 +4,15 @@
 #include "form1.h"
 
 #include "aide.h"
+#include "barreetat.h"
+#include "chart.h"
 #include "comptages.h"
 #include "courbes.h"
-#include "exportation.h"
 #include "nombres.h"
 #include "sources.h"
+#include "textes.h"
 #include "panneau.h"
 #include "rapides.h"
-#include "tableau.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -27,6 +28,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -80,40 +82,40 @@ void TForm1::construitMenus()
         connect(a, &QAction::triggered, this, [this, handler] { garde([this, handler] { (this->*handler)(); }); });
         return a;
     };
-    QMenu* fichier = menuBar()->addMenu(QStringLiteral("&Fichier"));
-    m_actionImprimer = entree(fichier, QStringLiteral("&Imprimer…"), touches(QKeySequence::Print, "Ctrl+P"), "actionImprimer",
+    QMenu* fichier = menuBar()->addMenu(tr("&Fichier"));
+    m_actionImprimer = entree(fichier, tr("&Imprimer…"), touches(QKeySequence::Print, "Ctrl+P"), "actionImprimer",
                               &TForm1::comprintClick);
     new SuitBouton(comprint, m_actionImprimer);
-    m_actionEnregistrer = entree(fichier, QStringLiteral("&Enregistrer les comptages…"), touches(QKeySequence::Save, "Ctrl+S"),
+    m_actionEnregistrer = entree(fichier, tr("&Enregistrer les comptages…"), touches(QKeySequence::Save, "Ctrl+S"),
                                  "actionEnregistrer", &TForm1::enregistreComptages);
     fichier->addSeparator();
-    QAction* quitter = fichier->addAction(QStringLiteral("&Quitter"));
+    QAction* quitter = fichier->addAction(tr("&Quitter"));
     quitter->setObjectName(QStringLiteral("actionQuitter"));
     quitter->setShortcuts(touches(QKeySequence::Quit, "Ctrl+Q"));
     connect(quitter, &QAction::triggered, this, &QWidget::close);
 
-    QMenu* edition = menuBar()->addMenu(QStringLiteral("É&dition"));
-    QAction* annuler = entree(edition, QStringLiteral("&Annuler l'effacement"), touches(QKeySequence::Undo, "Ctrl+Z"),
+    QMenu* edition = menuBar()->addMenu(tr("É&dition"));
+    QAction* annuler = entree(edition, tr("&Annuler l'effacement"), touches(QKeySequence::Undo, "Ctrl+Z"),
                               "actionAnnulerEffacement", &TForm1::annuleEffacement);
     annuler->setEnabled(false);
     connect(m_comptages, &TComptages::annulableChange, annuler, &QAction::setEnabled);
-    m_actionCopier = entree(edition, QStringLiteral("&Copier les comptages"), touches(QKeySequence::Copy, "Ctrl+C"), "actionCopier",
+    m_actionCopier = entree(edition, tr("&Copier les comptages"), touches(QKeySequence::Copy, "Ctrl+C"), "actionCopier",
                             &TForm1::copieComptages);
 
-    QMenu* comptage = menuBar()->addMenu(QStringLiteral("C&omptage"));
-    QMenu* rapides = comptage->addMenu(QStringLiteral("Comptages &rapides"));
+    QMenu* comptage = menuBar()->addMenu(tr("C&omptage"));
+    QMenu* rapides = comptage->addMenu(tr("Comptages &rapides"));
     rapides->setObjectName(QStringLiteral("menuRapides"));
     for (int n : {10, 100, 1000}) {
-        QAction* a = rapides->addAction(QStringLiteral("%1 comptages").arg(TNombres().entier(n)));
+        QAction* a = rapides->addAction(tr("%1 comptages").arg(TNombres().entier(n)));
         a->setObjectName(QStringLiteral("actionRapides%1").arg(n));
         connect(a, &QAction::triggered, this, [this, n] { garde([this, n] { comptagesRapides(n); }); });
         m_actionsComptage << a;
     }
-    QAction* autre = rapides->addAction(QStringLiteral("Autre nombre…"));
+    QAction* autre = rapides->addAction(tr("Autre nombre…"));
     autre->setObjectName(QStringLiteral("actionRapidesAutre"));
     connect(autre, &QAction::triggered, this, [this] { garde([this] { comptagesRapides(demandeNombreRapides()); }); });
     m_actionsComptage << autre;
-    QMenu* source = comptage->addMenu(QStringLiteral("&Source"));
+    QMenu* source = comptage->addMenu(tr("&Source"));
     auto* sources = new QActionGroup(this);
     for (const DescriptionSource& d : kSources) {
         const TCompteur::Source s = d.source;
@@ -134,8 +136,8 @@ void TForm1::construitMenus()
         m_actionsComptage << a;
     }
 
-    QMenu* affichage = menuBar()->addMenu(QStringLiteral("&Affichage"));
-    m_actionAgrandir = entree(affichage, QStringLiteral("A&grandir"), touches(QKeySequence::ZoomIn, "Ctrl++"),
+    QMenu* affichage = menuBar()->addMenu(tr("&Affichage"));
+    m_actionAgrandir = entree(affichage, tr("A&grandir"), touches(QKeySequence::ZoomIn, "Ctrl++"),
                               "actionAgrandir", &TForm1::agrandit);
     // The entry greys out when the next step would not fit the screen; its
     // keys then say why rather than doing nothing.
@@ -143,65 +145,73 @@ void TForm1::construitMenus()
     m_refusAgrandir->setKeys(m_actionAgrandir->shortcuts());
     m_refusAgrandir->setEnabled(false);
     connect(m_refusAgrandir, &QShortcut::activated, this, &TForm1::agrandit);
-    entree(affichage, QStringLiteral("&Réduire"), touches(QKeySequence::ZoomOut, "Ctrl+-"), "actionReduire",
+    entree(affichage, tr("&Réduire"), touches(QKeySequence::ZoomOut, "Ctrl+-"), "actionReduire",
            &TForm1::reduit);
-    entree(affichage, QStringLiteral("&Taille normale"), {QKeySequence(QStringLiteral("Ctrl+0"))},
+    entree(affichage, tr("&Taille normale"), {QKeySequence(QStringLiteral("Ctrl+0"))},
            "actionTailleNormale", &TForm1::tailleNormale);
     QList<QKeySequence> plein{QKeySequence(QStringLiteral("F11"))};
     for (const QKeySequence& k : QKeySequence::keyBindings(QKeySequence::FullScreen))
         if (!plein.contains(k))
             plein << k;
     affichage->addSeparator();
-    m_actionNormale = affichage->addAction(QStringLiteral("Loi &normale"));
+    m_actionNormale = affichage->addAction(tr("Loi &normale"));
     m_actionNormale->setObjectName(QStringLiteral("actionLoiNormale"));
-    m_actionPoisson = affichage->addAction(QStringLiteral("Loi de &Poisson"));
+    m_actionPoisson = affichage->addAction(tr("Loi de &Poisson"));
     m_actionPoisson->setObjectName(QStringLiteral("actionLoiPoisson"));
     for (QAction* a : {m_actionNormale, m_actionPoisson})
         a->setCheckable(true);
     m_courbes = new TCourbes(*m_comptages, *pic, m_actionNormale, m_actionPoisson, this);
-    entree(affichage, QStringLiteral("&Statistiques"), {QKeySequence(QStringLiteral("F3"))}, "actionStatistiques",
+    entree(affichage, tr("&Statistiques"), {QKeySequence(QStringLiteral("F3"))}, "actionStatistiques",
            &TForm1::montreStatistiques);
     affichage->addSeparator();
-    QAction* pleinEcran = entree(affichage, QStringLiteral("P&lein écran"), plein, "actionPleinEcran",
+    QAction* pleinEcran = entree(affichage, tr("P&lein écran"), plein, "actionPleinEcran",
                                  &TForm1::pleinEcran);
     pleinEcran->setCheckable(true);
 
-    QMenu* aide = menuBar()->addMenu(QStringLiteral("A&ide"));
-    entree(aide, QStringLiteral("&Utilisation"), touches(QKeySequence::HelpContents, "F1"), "actionUtilisation", &TForm1::montreAide);
-    entree(aide, QStringLiteral("À &propos"), {}, "actionAPropos", &TForm1::aPropos);
-
-    m_etat = new QLabel(this);
-    m_etat->setObjectName(QStringLiteral("etat"));
-    m_nombre = new QLabel(this);
-    m_nombre->setObjectName(QStringLiteral("nombreComptages"));
-    m_sonMuet = new QLabel(QStringLiteral("Clics muets : pas de serveur de son"), this);
-    m_sonMuet->setObjectName(QStringLiteral("sonMuet"));
-    m_source = new QLabel(this);
-    m_source->setObjectName(QStringLiteral("sourceEtat"));
-    // The parts apart, each a rule on its left, none cut while a count runs.
-    for (QLabel* l : {m_sonMuet, m_source, m_nombre}) {
-        l->setFrameShape(QFrame::NoFrame);
-        l->setStyleSheet(QStringLiteral("QLabel { border-left: 1px solid palette(mid); padding: 0 6px; }"));
+    QMenu* aide = menuBar()->addMenu(tr("A&ide"));
+    entree(aide, tr("&Utilisation"), touches(QKeySequence::HelpContents, "F1"), "actionUtilisation", &TForm1::montreAide);
+    // Each language named and answered in itself: who picks it reads it.
+    struct ChoixLangue {
+        Langue langue;
+        const char* nom;
+        const char* objet;
+        const char* prochainDemarrage;
+    };
+    static constexpr ChoixLangue kLangues[] = {
+        {Langue::Francais, "Français", "actionLangueFr", "Le programme sera en français au prochain démarrage."},
+        {Langue::Anglais, "English", "actionLangueEn", "The program will be in English from the next start."},
+    };
+    QMenu* langue = aide->addMenu(tr("&Langue"));
+    langue->setObjectName(QStringLiteral("menuLangue"));
+    auto* langues = new QActionGroup(this);
+    for (const ChoixLangue& c : kLangues) {
+        QAction* a = langue->addAction(QString::fromUtf8(c.nom));
+        a->setObjectName(QLatin1String(c.objet));
+        a->setCheckable(true);
+        a->setChecked(c.langue == m_env.langue);
+        langues->addAction(a);
+        connect(a, &QAction::triggered, this, [this, c] {
+            if (m_env.retientLangue)
+                m_env.retientLangue(c.langue);
+            m_barre->message(c.langue == m_env.langue ? QString() : QString::fromUtf8(c.prochainDemarrage), 8000);
+        });
     }
-    m_nombre->setMinimumWidth(m_nombre->fontMetrics().horizontalAdvance(
-        QStringLiteral("100 000 comptages dans l'histogramme  ")));
-    statusBar()->addWidget(m_etat, 1);
-    statusBar()->addPermanentWidget(m_sonMuet);
-    statusBar()->addPermanentWidget(m_source);
-    m_progression = new QProgressBar(this);
-    m_progression->setObjectName(QStringLiteral("progression"));
-    m_annuler = new QPushButton(QStringLiteral("Annuler"), this);
-    m_annuler->setObjectName(QStringLiteral("annuler"));
-    m_annuler->setShortcut(QKeySequence(Qt::Key_Escape));
-    m_annuler->setAutoDefault(false);
-    m_annuler->setFocusPolicy(Qt::NoFocus); // reached by Escape, out of the lesson's tab order
-    connect(m_annuler, &QPushButton::clicked, this, &TForm1::annuleRapides);
-    statusBar()->addPermanentWidget(m_progression);
-    statusBar()->addPermanentWidget(m_annuler);
-    statusBar()->addPermanentWidget(m_nombre);
-    m_sonMuet->hide();
-    m_progression->hide();
-    m_annuler->hide();
+    entree(aide, tr("À &propos"), {}, "actionAPropos", &TForm1::aPropos);
+
+    m_barre = new TBarreEtat(*statusBar(), *m_comptages, std::move(m_env.timerEtat), this);
+    connect(&m_barre->annuler(), &QPushButton::clicked, this, &TForm1::annuleRapides);
+    m_enregistrement = new TEnregistrement(*m_comptages, *this, m_env.choisitFichier, m_env.demandeQuitter, this);
+    connect(m_enregistrement, &TEnregistrement::message, m_barre, &TBarreEtat::message);
+    m_rapides = new TRapides(
+        *m_comptages, *m_compteur, *m_env.timer1, *m_env.timer2,
+        [this] {
+            return ReglagesComptage{durcompt->value(), scrollactiv->value(), m_compteur->source(), chsound->isChecked()};
+        },
+        [this](const TCompteur::Resultat& fin) { pic->addXY(fin.n, fin.frequence); }, this);
+    connect(m_rapides, &TRapides::commence, this, &TForm1::debutRapides);
+    connect(m_rapides, &TRapides::progresse, this, &TForm1::afficheRapides);
+    connect(m_rapides, &TRapides::termine, this, &TForm1::finRapides);
+    connect(m_rapides, &TRapides::erreur, this, [this](const QString& m) { m_env.erreur(m); });
 
     // The client area keeps its size: the window grows by the bars.
     tailleClient(QSize(kLargeur, kHauteur));
@@ -219,77 +229,41 @@ void TForm1::montreStatistiques()
 void TForm1::suitComptage()
 {
     // A count has started when the period timer runs after a command that
-    // starts one; restart the status clock for it.
-    m_env.timerEtat->setEnabled(false);
-    m_secondes = 0;
-    if (m_env.timer2->enabled())
-        m_env.timerEtat->setEnabled(true);
+    // starts one; the status clock restarts for it.
+    m_barre->suit(activite());
     afficheEtat();
+}
+
+TBarreEtat::Activite TForm1::activite() const
+{
+    using G = TBarreEtat::Activite::Genre;
+    if (m_rapides->enCours())
+        return {G::Rapides, 0, m_rapides->faits(), m_rapides->total()};
+    if (m_env.timer2->enabled())
+        return {autocheck->isChecked() ? G::ComptageAuto : G::Comptage, static_cast<int>(m_env.timer2->interval() / 1000)};
+    return {};
 }
 
 void TForm1::afficheEtat()
 {
-    const bool libre = !m_rapides && !m_env.timer2->enabled();
+    const bool libre = !rapidesEnCours() && !m_env.timer2->enabled();
     for (QAction* a : m_actionsComptage)
         a->setEnabled(libre);
-    if (m_rapides)
-        m_etat->setText(QStringLiteral("Comptages rapides : %1 sur %2")
-                            .arg(TNombres().entier(m_rapides->faits), TNombres().entier(m_rapides->total)));
-    else if (!m_env.timer2->enabled())
-        m_etat->setText(QStringLiteral("Prêt"));
-    else
-        m_etat->setText(QStringLiteral("%1 : %2 s sur %3")
-                            .arg(autocheck->isChecked() ? QStringLiteral("Comptage automatique")
-                                                        : QStringLiteral("Comptage"))
-                            .arg(m_secondes)
-                            .arg(m_env.timer2->interval() / 1000));
-    const auto n = m_compteur->mesures().size();
-    m_nombre->setText((n <= 1 ? QStringLiteral("%1 comptage dans l'histogramme")
-                              : QStringLiteral("%1 comptages dans l'histogramme"))
-                          .arg(TNombres().entier(static_cast<qint64>(n))));
-    // The source of the counts to come, said whichever it is.
-    const auto& d = description(m_compteur->source());
-    m_source->setText(QString::fromUtf8(d.etat));
-    m_source->setToolTip(QString::fromUtf8(d.menu));
-    m_actionEnregistrer->setEnabled(n > 0);
-    m_actionCopier->setEnabled(n > 0);
+    const bool vide = m_compteur->mesures().empty();
+    m_actionEnregistrer->setEnabled(!vide);
+    m_actionCopier->setEnabled(!vide);
+    m_barre->montreSource(m_compteur->source());
     afficheSon();
 }
 
 void TForm1::afficheSon()
 {
-    m_sonMuet->setVisible(chsound->isChecked() && m_env.son && m_env.son->muet());
+    m_barre->montreSonMuet(chsound->isChecked() && m_env.son && m_env.son->muet());
 }
 
 void TForm1::enregistreComptages()
 {
-    enregistre();
-}
-
-bool TForm1::enregistre()
-{
-    QString chemin;
-    if (m_env.choisitFichier) {
-        chemin = m_env.choisitFichier();
-    } else {
-        QFileDialog d(this, QStringLiteral("Enregistrer les comptages"));
-        d.setObjectName(QStringLiteral("dialogueEnregistrer"));
-        d.setAcceptMode(QFileDialog::AcceptSave);
-        d.setNameFilter(QStringLiteral("Tableau CSV (*.csv)"));
-        d.setDefaultSuffix(QStringLiteral("csv")); // a name typed without it gets it
-        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        d.setDirectory(QDir(documents).exists() ? documents : QDir::homePath());
-        d.selectFile(QStringLiteral("comptages.csv"));
-        if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty())
-            chemin = d.selectedFiles().constFirst();
-    }
-    if (chemin.isEmpty())
-        return false;
-    enregistreFichier(chemin, tableauComptages(m_compteur->mesures(), ';'));
-    m_comptages->enregistres();
-    statusBar()->showMessage(QStringLiteral("Comptages enregistrés dans %1").arg(QDir::toNativeSeparators(chemin)),
-                             5000);
-    return true;
+    m_enregistrement->enregistre();
 }
 
 void TForm1::annuleEffacement()
@@ -299,33 +273,7 @@ void TForm1::annuleEffacement()
 
 void TForm1::closeEvent(QCloseEvent* e)
 {
-    if (m_comptages->nonEnregistres() == 0) {
-        QMainWindow::closeEvent(e);
-        return;
-    }
-    Environnement::Quitter choix = Environnement::Quitter::Annuler;
-    if (m_env.demandeQuitter) {
-        choix = m_env.demandeQuitter();
-    } else {
-        QMessageBox box(QMessageBox::Question, QStringLiteral("Radioactivité"),
-                        QStringLiteral("Enregistrer les comptages avant de quitter ?"), QMessageBox::NoButton, this);
-        box.setObjectName(QStringLiteral("questionQuitter"));
-        const auto n = static_cast<qint64>(m_comptages->nonEnregistres());
-        box.setInformativeText(n == 1 ? QStringLiteral("Un comptage n'a pas été enregistré.")
-                                      : QStringLiteral("%1 comptages n'ont pas été enregistrés.").arg(TNombres().entier(n)));
-        QPushButton* enregistrer = box.addButton(QStringLiteral("Enregistrer"), QMessageBox::AcceptRole);
-        QPushButton* quitter = box.addButton(QStringLiteral("Quitter sans enregistrer"), QMessageBox::DestructiveRole);
-        box.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
-        box.setDefaultButton(enregistrer);
-        box.exec();
-        choix = box.clickedButton() == enregistrer ? Environnement::Quitter::Enregistrer
-                : box.clickedButton() == quitter  ? Environnement::Quitter::SansEnregistrer
-                                                  : Environnement::Quitter::Annuler;
-    }
-    bool quitte = choix == Environnement::Quitter::SansEnregistrer;
-    if (choix == Environnement::Quitter::Enregistrer)
-        garde([&] { quitte = enregistre(); }); // a failed save keeps the window, its error said
-    if (quitte)
+    if (m_enregistrement->peutFermer(m_env.erreur))
         QMainWindow::closeEvent(e);
     else
         e->ignore();
@@ -333,8 +281,7 @@ void TForm1::closeEvent(QCloseEvent* e)
 
 void TForm1::copieComptages()
 {
-    QGuiApplication::clipboard()->setText(QString::fromStdString(tableauComptages(m_compteur->mesures(), '\t')));
-    statusBar()->showMessage(QStringLiteral("Comptages copiés"), 3000);
+    m_enregistrement->copie();
 }
 
 void TForm1::montreAide()
@@ -348,8 +295,8 @@ void TForm1::montreAide()
 
 void TForm1::aPropos()
 {
-    QMessageBox box(QMessageBox::Information, QStringLiteral("À propos de Radioactivité"),
-                    QStringLiteral("<p><b>Radioactivité</b> %1</p>"
+    QMessageBox box(QMessageBox::Information, tr("À propos de Radioactivité"),
+                    tr("<p><b>Radioactivité</b> %1</p>"
                                    "<p>Simulateur de comptage radioactif pour la classe de physique.</p>"
                                    "<p>Logiciel libre, sous licence GNU GPL version 3 ou ultérieure.</p>"
                                    "<p><a href=\"%2\">%2</a></p>")
@@ -420,9 +367,8 @@ void TForm1::agrandit()
     if (suivant <= 0)
         return;
     if (!isFullScreen() && !zoomTient(suivant)) {
-        statusBar()->showMessage(QStringLiteral("Agrandir à %1 % : la fenêtre ne tiendrait plus sur l'écran")
-                                     .arg(qRound(suivant * 100)),
-                                 5000);
+        m_barre->message(tr("Agrandir à %1 % : la fenêtre ne tiendrait plus sur l'écran").arg(qRound(suivant * 100)),
+                         5000);
         return;
     }
     choisitZoom(suivant);

@@ -2,6 +2,7 @@
 
 #include "comptages.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QTimer>
@@ -12,52 +13,52 @@
 QString texteStatistiques(const TFigures& f, const TNombres& x)
 {
     if (f.n == 0)
-        return QStringLiteral("Aucun comptage dans l'histogramme : les figures s'afficheront ici dès le premier.");
+        return QCoreApplication::translate("TPanneauStatistiques", "Aucun comptage dans l'histogramme : les figures s'afficheront ici dès le premier.");
     const double m = f.moyenne;
     const double racine = std::sqrt(m);
     const auto classes = [&x](const PartClasses& c) {
-        return c.haut == c.bas ? QStringLiteral("la valeur %1").arg(x.entier(c.bas))
-                               : QStringLiteral("de %1 à %2").arg(x.entier(c.bas), x.entier(c.haut));
+        return c.haut == c.bas ? QCoreApplication::translate("TPanneauStatistiques", "la valeur %1").arg(x.entier(c.bas))
+                               : QCoreApplication::translate("TPanneauStatistiques", "de %1 à %2").arg(x.entier(c.bas), x.entier(c.haut));
     };
     const auto part = [&](const PartClasses& c) {
-        return QStringLiteral("%1 (loi normale %2, loi de Poisson %3)")
+        return QCoreApplication::translate("TPanneauStatistiques", "%1 (loi normale %2, loi de Poisson %3)")
             .arg(x.pourcent(c.observee), x.pourcent(c.normale), x.pourcent(c.poisson));
     };
     QStringList l;
-    l << QStringLiteral("Nombre de comptages N : %1").arg(x.entier(f.n));
-    l << QStringLiteral("Moyenne : %1").arg(x.decimal(m, 2));
-    l << QStringLiteral("Écart type σ (divisé par N, celui de « Calcul », ECARTYPEP d'un tableur) : %1")
+    l << QCoreApplication::translate("TPanneauStatistiques", "Nombre de comptages N : %1").arg(x.entier(f.n));
+    l << QCoreApplication::translate("TPanneauStatistiques", "Moyenne : %1").arg(x.decimal(m, 2));
+    l << QCoreApplication::translate("TPanneauStatistiques", "Écart type σ (divisé par N, celui de « Calcul », ECARTYPEP d'un tableur) : %1")
              .arg(x.decimal(f.sigma, 2));
-    l << (f.n > 1 ? QStringLiteral("Écart type expérimental s (divisé par N − 1, ECARTYPE d'un tableur) : %1")
+    l << (f.n > 1 ? QCoreApplication::translate("TPanneauStatistiques", "Écart type expérimental s (divisé par N − 1, ECARTYPE d'un tableur) : %1")
                         .arg(x.decimal(f.s, 2))
-                  : QStringLiteral("Écart type expérimental s (divisé par N − 1) : — (un seul comptage)"));
-    l << QStringLiteral("Racine de la moyenne √moyenne : %1").arg(x.decimal(racine, 2));
-    l << QStringLiteral("σ / √moyenne : %1 (1 pour une source réelle)")
+                  : QCoreApplication::translate("TPanneauStatistiques", "Écart type expérimental s (divisé par N − 1) : — (un seul comptage)"));
+    l << QCoreApplication::translate("TPanneauStatistiques", "Racine de la moyenne √moyenne : %1").arg(x.decimal(racine, 2));
+    l << QCoreApplication::translate("TPanneauStatistiques", "σ / √moyenne : %1 (1 pour une source réelle)")
              .arg(m > 0 ? x.decimal(f.sigma / racine, 2) : QStringLiteral("—"));
-    l << QStringLiteral("Écart moyen : %1").arg(x.decimal(f.ecartMoyen, 2));
-    l << (f.n > 1 ? QStringLiteral("Incertitude-type sur la moyenne u = s / √N : %1").arg(x.decimal(f.u, 3))
-                  : QStringLiteral("Incertitude-type sur la moyenne u = s / √N : — (un seul comptage)"));
-    l << QStringLiteral("Incertitude relative u / moyenne : %1")
+    l << QCoreApplication::translate("TPanneauStatistiques", "Écart moyen : %1").arg(x.decimal(f.ecartMoyen, 2));
+    l << (f.n > 1 ? QCoreApplication::translate("TPanneauStatistiques", "Incertitude-type sur la moyenne u = s / √N : %1").arg(x.decimal(f.u, 3))
+                  : QCoreApplication::translate("TPanneauStatistiques", "Incertitude-type sur la moyenne u = s / √N : — (un seul comptage)"));
+    l << QCoreApplication::translate("TPanneauStatistiques", "Incertitude relative u / moyenne : %1")
              .arg(m > 0 && f.n > 1 ? x.pourcent(f.u / m) : QStringLiteral("—"));
     if (f.unSigma.haut >= f.unSigma.bas)
-        l << QStringLiteral("Comptages entre les repères verts (moyenne ± σ : %1) : %2")
+        l << QCoreApplication::translate("TPanneauStatistiques", "Comptages entre les repères verts (moyenne ± σ : %1) : %2")
                  .arg(classes(f.unSigma), part(f.unSigma));
     if (f.deuxSigma.haut >= f.deuxSigma.bas)
-        l << QStringLiteral("Comptages à moyenne ± 2σ (%1) : %2").arg(classes(f.deuxSigma), part(f.deuxSigma));
-    l << QStringLiteral("Minimum : %1 ; maximum : %2").arg(x.entier(f.minimum), x.entier(f.maximum));
+        l << QCoreApplication::translate("TPanneauStatistiques", "Comptages à moyenne ± 2σ (%1) : %2").arg(classes(f.deuxSigma), part(f.deuxSigma));
+    l << QCoreApplication::translate("TPanneauStatistiques", "Minimum : %1 ; maximum : %2").arg(x.entier(f.minimum), x.entier(f.maximum));
     const TestKhi2& t = f.khi2;
     if (!t.applicable) {
-        l << QStringLiteral("Test du χ² contre une loi de Poisson : pas assez de comptages pour conclure.");
+        l << QCoreApplication::translate("TPanneauStatistiques", "Test du χ² contre une loi de Poisson : pas assez de comptages pour conclure.");
     } else {
         const QString p = t.p < 0.001 ? QStringLiteral("p < %1").arg(x.decimal(0.001, 3))
                                       : QStringLiteral("p = %1").arg(x.decimal(t.p, 3));
-        l << QStringLiteral("Test du χ² contre une loi de Poisson : χ² = %1 ; %2 ; %3 classes ; %4")
+        l << QCoreApplication::translate("TPanneauStatistiques", "Test du χ² contre une loi de Poisson : χ² = %1 ; %2 ; %3 classes ; %4")
                  .arg(x.decimal(t.statistique, 2),
-                      t.degres == 1 ? QStringLiteral("1 degré de liberté")
-                                    : QStringLiteral("%1 degrés de liberté").arg(x.entier(t.degres)),
+                      t.degres == 1 ? QCoreApplication::translate("TPanneauStatistiques", "1 degré de liberté")
+                                    : QCoreApplication::translate("TPanneauStatistiques", "%1 degrés de liberté").arg(x.entier(t.degres)),
                       x.entier(t.classes), p);
-        l << (t.p >= 0.05 ? QStringLiteral("Les comptages sont compatibles avec une loi de Poisson (seuil de 5 %).")
-                          : QStringLiteral("Les comptages s'écartent d'une loi de Poisson (seuil de 5 %)."));
+        l << (t.p >= 0.05 ? QCoreApplication::translate("TPanneauStatistiques", "Les comptages sont compatibles avec une loi de Poisson (seuil de 5 %).")
+                          : QCoreApplication::translate("TPanneauStatistiques", "Les comptages s'écartent d'une loi de Poisson (seuil de 5 %)."));
     }
     return l.join(QLatin1Char('\n'));
 }
@@ -66,7 +67,7 @@ TPanneauStatistiques::TPanneauStatistiques(const TComptages& comptages, TNombres
     : QDialog(parent), m_comptages(comptages), m_nombres(std::move(nombres))
 {
     setObjectName(QStringLiteral("statistiques"));
-    setWindowTitle(QStringLiteral("Statistiques des comptages"));
+    setWindowTitle(QCoreApplication::translate("TPanneauStatistiques", "Statistiques des comptages"));
     m_texte = new QLabel(this);
     m_texte->setObjectName(QStringLiteral("texteStatistiques"));
     m_texte->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

@@ -1,0 +1,688 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB" sourcelanguage="fr_FR">
+<context>
+    <name>Exportation</name>
+    <message>
+        <source>trop de liens symboliques</source>
+        <translation>too many symbolic links</translation>
+    </message>
+    <message>
+        <source>c'est un dossier</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>ce n'est pas un fichier ordinaire (un tube ou un périphérique), il est laissé tel quel</source>
+        <translation>it is not a regular file (a pipe or a device); it is left as it is</translation>
+    </message>
+    <message>
+        <source>le disque est en lecture seule</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>le fichier est en lecture seule</source>
+        <translation>the file is read-only</translation>
+    </message>
+    <message>
+        <source>le dossier n'existe pas</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>l'écriture est interdite dans ce dossier</source>
+        <translation>writing is not allowed in this folder</translation>
+    </message>
+    <message>
+        <source>Les comptages n'ont pas pu être enregistrés dans « %1 » : %2</source>
+        <translation>The counts could not be saved to “%1”: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Impression</name>
+    <message>
+        <source>Le fichier %1 n'a pas pu être écrit : %2</source>
+        <translation>The file %1 could not be written: %2</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n'a pas pu être créé</source>
+        <translation>The file %1 could not be created</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n'a pas pu être remplacé</source>
+        <translation>The file %1 could not be replaced</translation>
+    </message>
+    <message>
+        <source>L'écriture du fichier %1 a échoué : le disque est peut-être plein</source>
+        <translation>Writing the file %1 failed: the disk may be full</translation>
+    </message>
+    <message>
+        <source>L'imprimante %1 est introuvable</source>
+        <translation>The printer %1 cannot be found</translation>
+    </message>
+    <message>
+        <source>L'imprimante %1 est arrêtée</source>
+        <translation>The printer %1 is stopped</translation>
+    </message>
+    <message>
+        <source>L'imprimante %1 refuse les travaux</source>
+        <translation>The printer %1 is refusing jobs</translation>
+    </message>
+    <message>
+        <source>Le serveur d'impression a refusé le travail pour l'imprimante %1</source>
+        <translation>The print server refused the job for the printer %1</translation>
+    </message>
+</context>
+<context>
+    <name>LigneCommande</name>
+    <message>
+        <source>radioactivite : --%1 attend un nombre entier de %2 à %3, pas « %4 ».</source>
+        <translation>radioactivite: --%1 expects a whole number from %2 to %3, not “%4”.</translation>
+    </message>
+    <message>
+        <source> ou </source>
+        <translation> or </translation>
+    </message>
+    <message>
+        <source>Affiche cette aide.</source>
+        <translation>Shows this help.</translation>
+    </message>
+    <message>
+        <source>Affiche la version du programme.</source>
+        <translation>Shows the program's version.</translation>
+    </message>
+    <message>
+        <source>Nombre de comptages, de 1 à 100000.</source>
+        <translation>Number of counts, from 1 to 100000.</translation>
+    </message>
+    <message>
+        <source>Durée de chaque comptage en secondes, de 1 à 10 (2 par défaut).</source>
+        <translation>Duration of each count in seconds, from 1 to 10 (2 by default).</translation>
+    </message>
+    <message>
+        <source>Coefficient d'activité : intervalle moyen en ms, de 10 à 1000 (200 par défaut).</source>
+        <translation>Activity coefficient: mean interval in ms, from 10 to 1000 (200 by default).</translation>
+    </message>
+    <message>
+        <source>MS</source>
+        <translation>MS</translation>
+    </message>
+    <message>
+        <source>SOURCE</source>
+        <translation>SOURCE</translation>
+    </message>
+    <message>
+        <source>Compte les 10 ms du clic après chaque désintégration.</source>
+        <translation>Counts the click's 10 ms after each disintegration.</translation>
+    </message>
+    <message>
+        <source>radioactivite : %1 ; voir radioactivite --help.</source>
+        <translation>radioactivite: %1; see radioactivite --help.</translation>
+    </message>
+    <message>
+        <source>radioactivite : argument inattendu « %1 » ; voir radioactivite --help.</source>
+        <translation>radioactivite: unexpected argument “%1”; see radioactivite --help.</translation>
+    </message>
+    <message>
+        <source>radioactivite : --comptages N est nécessaire pour compter sans fenêtre.</source>
+        <translation>radioactivite: --comptages N is needed to count without a window.</translation>
+    </message>
+    <message>
+        <source>radioactivite : --source attend %1, pas « %2 ».</source>
+        <translation>radioactivite: --source expects %1, not “%2”.</translation>
+    </message>
+    <message>
+        <source>Graine G, de 0 à 4294967295, pour refaire les mêmes comptages : le comptage k (à partir de 1)
+prend la graine fmix32(G + (k - 1) × 0x9E3779B9 mod 2^32) (voir man radioactivite).</source>
+        <translation>Seed G, from 0 to 4294967295, to make the same counts again: count k (from 1)
+takes the seed fmix32(G + (k - 1) × 0x9E3779B9 mod 2^32) (see man radioactivite).</translation>
+    </message>
+</context>
+<context>
+    <name>Sources</name>
+    <message>
+        <source>Intervalles gaussiens (réglage d'origine)</source>
+        <translation>Gaussian intervals (original setting)</translation>
+    </message>
+    <message>
+        <source>Intervalles gaussiens</source>
+        <translation>Gaussian intervals</translation>
+    </message>
+    <message>
+        <source>intervalles gaussiens, réglage d'origine, par défaut</source>
+        <translation>Gaussian intervals, the original setting, by default</translation>
+    </message>
+    <message>
+        <source>Intervalles exponentiels (comme une vraie source)</source>
+        <translation>Exponential intervals (like a real source)</translation>
+    </message>
+    <message>
+        <source>Intervalles exponentiels</source>
+        <translation>Exponential intervals</translation>
+    </message>
+    <message>
+        <source>intervalles exponentiels, comme une vraie source</source>
+        <translation>exponential intervals, like a real source</translation>
+    </message>
+</context>
+<context>
+    <name>TAide</name>
+    <message>
+        <source>Utilisation de Radioactivité</source>
+        <translation>Radioactivité user guide</translation>
+    </message>
+</context>
+<context>
+    <name>TApplication</name>
+    <message>
+        <source>Erreur inconnue</source>
+        <translation>Unknown error</translation>
+    </message>
+</context>
+<context>
+    <name>TBarreEtat</name>
+    <message>
+        <source>Clics muets : pas de serveur de son</source>
+        <translation>Clicks muted: no sound server</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Prêt</source>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>Comptages rapides : %1 sur %2</source>
+        <translation>Fast counts: %1 of %2</translation>
+    </message>
+    <message>
+        <source>Comptage : %1 s sur %2</source>
+        <translation>Counting: %1 s of %2</translation>
+    </message>
+    <message>
+        <source>Comptage automatique : %1 s sur %2</source>
+        <translation>Automatic counting: %1 s of %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 comptage(s) dans l'histogramme</source>
+        <translation>
+            <numerusform>%1 count in the histogram</numerusform><numerusform>%1 counts in the histogram</numerusform></translation>
+    </message>
+</context>
+<context>
+    <name>TChart</name>
+    <message>
+        <source>Histogramme des comptages</source>
+        <translation>Histogram of the counts</translation>
+    </message>
+    <message>
+        <source>Comptage de désintégrations</source>
+        <translation>Counting disintegrations</translation>
+    </message>
+    <message>
+        <source>Aucun comptage.</source>
+        <translation>No counts.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 comptage(s), de %2 à %3 désintégrations ; le plus fréquent : %4 (%5 fois).</source>
+        <translation>
+            <numerusform>%1 count, from %2 to %3 disintegrations; the most frequent: %4 (%5 times).</numerusform><numerusform>%1 counts, from %2 to %3 disintegrations; the most frequent: %4 (%5 times).</numerusform></translation>
+    </message>
+</context>
+<context>
+    <name>TCourbes</name>
+    <message>
+        <source>Loi normale</source>
+        <translation>Normal law</translation>
+    </message>
+    <message>
+        <source>Loi de Poisson</source>
+        <translation>Poisson law</translation>
+    </message>
+</context>
+<context>
+    <name>TEnregistrement</name>
+    <message>
+        <source>Enregistrer les comptages</source>
+        <translation>Save the counts</translation>
+    </message>
+    <message>
+        <source>Tableau CSV (*.csv)</source>
+        <translation>CSV table (*.csv)</translation>
+    </message>
+    <message>
+        <source>Comptages enregistrés dans %1</source>
+        <translation>Counts saved to %1</translation>
+    </message>
+    <message>
+        <source>Comptages copiés</source>
+        <translation>Counts copied</translation>
+    </message>
+    <message>
+        <source>Radioactivité</source>
+        <translation>Radioactivité</translation>
+    </message>
+    <message>
+        <source>Enregistrer les comptages avant de quitter ?</source>
+        <translation>Save the counts before quitting?</translation>
+    </message>
+    <message>
+        <source>Un comptage n'a pas été enregistré.</source>
+        <translation>One count has not been saved.</translation>
+    </message>
+    <message>
+        <source>%1 comptages n'ont pas été enregistrés.</source>
+        <translation>%1 counts have not been saved.</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Quitter sans enregistrer</source>
+        <translation>Quit without saving</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Erreur inconnue</source>
+        <translation>Unknown error</translation>
+    </message>
+    <message>
+        <source>%1 mesures</source>
+        <translation>%1 measurements</translation>
+    </message>
+    <message>
+        <source>%1 Désintégrations</source>
+        <translation>%1 Disintegrations</translation>
+    </message>
+    <message>
+        <source>Moyenne %1, écart moyen %2, écart type %3, activité %4.</source>
+        <translation>Mean %1, mean deviation %2, standard deviation %3, activity %4.</translation>
+    </message>
+    <message>
+        <source>Comptage de désintégrations: %1 de %2 s chacune</source>
+        <translation>Counting disintegrations: %1 of %2 s each</translation>
+    </message>
+    <message>
+        <source>Histogramme envoyé à l'imprimante « %1 »</source>
+        <translation>Histogram sent to the printer “%1”</translation>
+    </message>
+    <message>
+        <source>Histogramme imprimé dans « %1 »</source>
+        <translation>Histogram printed to “%1”</translation>
+    </message>
+    <message>
+        <source>Comptages rapides</source>
+        <translation>Fast counts</translation>
+    </message>
+    <message>
+        <source>Nombre de comptages (de 1 à %1) :</source>
+        <translation>Number of counts (from 1 to %1):</translation>
+    </message>
+    <message>
+        <source>Compteur Geiger-Muller</source>
+        <translation>Geiger-Muller counter</translation>
+    </message>
+    <message>
+        <source>désintégrations</source>
+        <translation>disintegrations</translation>
+    </message>
+    <message>
+        <source>Durée de comptage (s)</source>
+        <translation>Counting time (s)</translation>
+    </message>
+    <message>
+        <source>Becquerels</source>
+        <translation>Becquerels</translation>
+    </message>
+    <message>
+        <source>Ecart type</source>
+        <translation>Standard deviation</translation>
+    </message>
+    <message>
+        <source>Ecart moyen</source>
+        <translation>Mean deviation</translation>
+    </message>
+    <message>
+        <source>Coeff d'activité</source>
+        <translation>Activity coeff</translation>
+    </message>
+    <message>
+        <source>Comptage</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Calcul</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>CLS all</source>
+        <translation>CLS all</translation>
+    </message>
+    <message>
+        <source>CLS écarts</source>
+        <translation>CLS deviations</translation>
+    </message>
+    <message>
+        <source>Impression</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Son</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>Lance un comptage de la durée choisie</source>
+        <translation>Starts a count of the chosen duration</translation>
+    </message>
+    <message>
+        <source>Coché, chaque comptage terminé en lance un autre</source>
+        <translation>When checked, each finished count starts another</translation>
+    </message>
+    <message>
+        <source>Un clic à chaque désintégration</source>
+        <translation>A click at each disintegration</translation>
+    </message>
+    <message>
+        <source>De 1 à 10 secondes</source>
+        <translation>From 1 to 10 seconds</translation>
+    </message>
+    <message>
+        <source>Intervalle moyen entre deux désintégrations, de 10 à 1000 millisecondes</source>
+        <translation>Mean interval between two disintegrations, from 10 to 1000 milliseconds</translation>
+    </message>
+    <message>
+        <source>Calcule la moyenne, les écarts et l'activité en becquerels</source>
+        <translation>Calculates the mean, the deviations and the activity in becquerels</translation>
+    </message>
+    <message>
+        <source>Imprime l'histogramme</source>
+        <translation>Prints the histogram</translation>
+    </message>
+    <message>
+        <source>Efface l'histogramme et le nombre de mesures</source>
+        <translation>Clears the histogram and the number of measurements</translation>
+    </message>
+    <message>
+        <source>Cache les repères sous l'histogramme</source>
+        <translation>Hides the markers under the histogram</translation>
+    </message>
+    <message>
+        <source>Page web du compteur Geiger</source>
+        <translation>Web page of the Geiger counter</translation>
+    </message>
+    <message>
+        <source>Ouvre la page dans le navigateur</source>
+        <translation>Opens the page in the browser</translation>
+    </message>
+    <message>
+        <source>Légende bleu clair : écart moyen</source>
+        <translation>Light blue key: mean deviation</translation>
+    </message>
+    <message>
+        <source>Légende verte : écart type</source>
+        <translation>Green key: standard deviation</translation>
+    </message>
+    <message>
+        <source>Repère de la moyenne</source>
+        <translation>Marker of the mean</translation>
+    </message>
+    <message>
+        <source>Repère moyenne moins écart moyen</source>
+        <translation>Marker mean minus mean deviation</translation>
+    </message>
+    <message>
+        <source>Repère moyenne plus écart moyen</source>
+        <translation>Marker mean plus mean deviation</translation>
+    </message>
+    <message>
+        <source>Repère moyenne moins écart type</source>
+        <translation>Marker mean minus standard deviation</translation>
+    </message>
+    <message>
+        <source>Repère moyenne plus écart type</source>
+        <translation>Marker mean plus standard deviation</translation>
+    </message>
+    <message>
+        <source>Durée de comptage en secondes</source>
+        <translation>Counting time in seconds</translation>
+    </message>
+    <message>
+        <source>Coefficient d'activité en millisecondes</source>
+        <translation>Activity coefficient in milliseconds</translation>
+    </message>
+    <message>
+        <source>Désintégrations du comptage en cours ou du dernier</source>
+        <translation>Disintegrations of the running or the last count</translation>
+    </message>
+    <message>
+        <source>Nombre de mesures</source>
+        <translation>Number of measurements</translation>
+    </message>
+    <message>
+        <source>Activité en becquerels après Calcul</source>
+        <translation>Activity in becquerels after Calculate</translation>
+    </message>
+    <message>
+        <source>&amp;Fichier</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimer…</source>
+        <translation>&amp;Print…</translation>
+    </message>
+    <message>
+        <source>&amp;Enregistrer les comptages…</source>
+        <translation>&amp;Save counts…</translation>
+    </message>
+    <message>
+        <source>&amp;Quitter</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>É&amp;dition</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Annuler l'effacement</source>
+        <translation>&amp;Undo clear</translation>
+    </message>
+    <message>
+        <source>&amp;Copier les comptages</source>
+        <translation>&amp;Copy counts</translation>
+    </message>
+    <message>
+        <source>C&amp;omptage</source>
+        <translation>C&amp;ounting</translation>
+    </message>
+    <message>
+        <source>Comptages &amp;rapides</source>
+        <translation>&amp;Fast counts</translation>
+    </message>
+    <message>
+        <source>%1 comptages</source>
+        <translation>%1 counts</translation>
+    </message>
+    <message>
+        <source>Autre nombre…</source>
+        <translation>Other number…</translation>
+    </message>
+    <message>
+        <source>&amp;Source</source>
+        <translation>&amp;Source</translation>
+    </message>
+    <message>
+        <source>&amp;Affichage</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>A&amp;grandir</source>
+        <translation>Zoom &amp;in</translation>
+    </message>
+    <message>
+        <source>&amp;Réduire</source>
+        <translation>Zoom &amp;out</translation>
+    </message>
+    <message>
+        <source>Loi &amp;normale</source>
+        <translation>Nor&amp;mal law</translation>
+    </message>
+    <message>
+        <source>Loi de &amp;Poisson</source>
+        <translation>&amp;Poisson law</translation>
+    </message>
+    <message>
+        <source>P&amp;lein écran</source>
+        <translation>F&amp;ull screen</translation>
+    </message>
+    <message>
+        <source>A&amp;ide</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Utilisation</source>
+        <translation>&amp;User guide</translation>
+    </message>
+    <message>
+        <source>&amp;Langue</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>À &amp;propos</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>À propos de Radioactivité</source>
+        <translation>About Radioactivité</translation>
+    </message>
+    <message>
+        <source>Agrandir à %1 % : la fenêtre ne tiendrait plus sur l'écran</source>
+        <translation>Zoom to %1 %: the window would no longer fit on the screen</translation>
+    </message>
+    <message>
+        <source>&amp;Taille normale</source>
+        <translation>&amp;Normal size</translation>
+    </message>
+    <message>
+        <source>&amp;Statistiques</source>
+        <translation>&amp;Statistics</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Radioactivité&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Simulateur de comptage radioactif pour la classe de physique.&lt;/p&gt;&lt;p&gt;Logiciel libre, sous licence GNU GPL version 3 ou ultérieure.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;%2&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Radioactivité&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;A simulator of radioactive counting for the physics class.&lt;/p&gt;&lt;p&gt;Free software, under the GNU GPL version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;%2&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>TPanneauStatistiques</name>
+    <message>
+        <source>Aucun comptage dans l'histogramme : les figures s'afficheront ici dès le premier.</source>
+        <translation>No counts in the histogram: the figures will show here from the first one.</translation>
+    </message>
+    <message>
+        <source>la valeur %1</source>
+        <translation>the value %1</translation>
+    </message>
+    <message>
+        <source>de %1 à %2</source>
+        <translation>from %1 to %2</translation>
+    </message>
+    <message>
+        <source>%1 (loi normale %2, loi de Poisson %3)</source>
+        <translation>%1 (normal law %2, Poisson law %3)</translation>
+    </message>
+    <message>
+        <source>Nombre de comptages N : %1</source>
+        <translation>Number of counts N: %1</translation>
+    </message>
+    <message>
+        <source>Moyenne : %1</source>
+        <translation>Mean: %1</translation>
+    </message>
+    <message>
+        <source>Écart type σ (divisé par N, celui de « Calcul », ECARTYPEP d'un tableur) : %1</source>
+        <translation>Standard deviation σ (divided by N, that of “Calculate”, a spreadsheet's STDEV.P): %1</translation>
+    </message>
+    <message>
+        <source>Écart type expérimental s (divisé par N − 1, ECARTYPE d'un tableur) : %1</source>
+        <translation>Experimental standard deviation s (divided by N − 1, a spreadsheet's STDEV): %1</translation>
+    </message>
+    <message>
+        <source>Écart type expérimental s (divisé par N − 1) : — (un seul comptage)</source>
+        <translation>Experimental standard deviation s (divided by N − 1): — (a single count)</translation>
+    </message>
+    <message>
+        <source>Racine de la moyenne √moyenne : %1</source>
+        <translation>Square root of the mean √mean: %1</translation>
+    </message>
+    <message>
+        <source>σ / √moyenne : %1 (1 pour une source réelle)</source>
+        <translation>σ / √mean: %1 (1 for a real source)</translation>
+    </message>
+    <message>
+        <source>Écart moyen : %1</source>
+        <translation>Mean deviation: %1</translation>
+    </message>
+    <message>
+        <source>Incertitude-type sur la moyenne u = s / √N : %1</source>
+        <translation>Standard uncertainty of the mean u = s / √N: %1</translation>
+    </message>
+    <message>
+        <source>Incertitude-type sur la moyenne u = s / √N : — (un seul comptage)</source>
+        <translation>Standard uncertainty of the mean u = s / √N: — (a single count)</translation>
+    </message>
+    <message>
+        <source>Incertitude relative u / moyenne : %1</source>
+        <translation>Relative uncertainty u / mean: %1</translation>
+    </message>
+    <message>
+        <source>Comptages entre les repères verts (moyenne ± σ : %1) : %2</source>
+        <translation>Counts between the green markers (mean ± σ: %1): %2</translation>
+    </message>
+    <message>
+        <source>Comptages à moyenne ± 2σ (%1) : %2</source>
+        <translation>Counts within mean ± 2σ (%1): %2</translation>
+    </message>
+    <message>
+        <source>Minimum : %1 ; maximum : %2</source>
+        <translation>Minimum: %1; maximum: %2</translation>
+    </message>
+    <message>
+        <source>Test du χ² contre une loi de Poisson : pas assez de comptages pour conclure.</source>
+        <translation>χ² test against a Poisson law: not enough counts to conclude.</translation>
+    </message>
+    <message>
+        <source>Test du χ² contre une loi de Poisson : χ² = %1 ; %2 ; %3 classes ; %4</source>
+        <translation>χ² test against a Poisson law: χ² = %1; %2; %3 classes; %4</translation>
+    </message>
+    <message>
+        <source>1 degré de liberté</source>
+        <translation>1 degree of freedom</translation>
+    </message>
+    <message>
+        <source>%1 degrés de liberté</source>
+        <translation>%1 degrees of freedom</translation>
+    </message>
+    <message>
+        <source>Les comptages sont compatibles avec une loi de Poisson (seuil de 5 %).</source>
+        <translation>The counts are consistent with a Poisson law (5 % level).</translation>
+    </message>
+    <message>
+        <source>Les comptages s'écartent d'une loi de Poisson (seuil de 5 %).</source>
+        <translation>The counts depart from a Poisson law (5 % level).</translation>
+    </message>
+    <message>
+        <source>Statistiques des comptages</source>
+        <translation>Statistics of the counts</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,687 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR" sourcelanguage="fr_FR">
+<context>
+    <name>Exportation</name>
+    <message>
+        <source>trop de liens symboliques</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>c'est un dossier</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ce n'est pas un fichier ordinaire (un tube ou un périphérique), il est laissé tel quel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>le disque est en lecture seule</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>le fichier est en lecture seule</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>le dossier n'existe pas</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>l'écriture est interdite dans ce dossier</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Les comptages n'ont pas pu être enregistrés dans « %1 » : %2</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Impression</name>
+    <message>
+        <source>Le fichier %1 n'a pas pu être écrit : %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Le fichier %1 n'a pas pu être créé</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Le fichier %1 n'a pas pu être remplacé</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>L'écriture du fichier %1 a échoué : le disque est peut-être plein</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>L'imprimante %1 est introuvable</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>L'imprimante %1 est arrêtée</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>L'imprimante %1 refuse les travaux</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Le serveur d'impression a refusé le travail pour l'imprimante %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>LigneCommande</name>
+    <message>
+        <source>radioactivite : --%1 attend un nombre entier de %2 à %3, pas « %4 ».</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> ou </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Affiche cette aide.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Affiche la version du programme.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nombre de comptages, de 1 à 100000.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Durée de chaque comptage en secondes, de 1 à 10 (2 par défaut).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Coefficient d'activité : intervalle moyen en ms, de 10 à 1000 (200 par défaut).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>MS</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SOURCE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Compte les 10 ms du clic après chaque désintégration.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>radioactivite : %1 ; voir radioactivite --help.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>radioactivite : argument inattendu « %1 » ; voir radioactivite --help.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>radioactivite : --comptages N est nécessaire pour compter sans fenêtre.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>radioactivite : --source attend %1, pas « %2 ».</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Graine G, de 0 à 4294967295, pour refaire les mêmes comptages : le comptage k (à partir de 1)
+prend la graine fmix32(G + (k - 1) × 0x9E3779B9 mod 2^32) (voir man radioactivite).</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>Sources</name>
+    <message>
+        <source>Intervalles gaussiens (réglage d'origine)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Intervalles gaussiens</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>intervalles gaussiens, réglage d'origine, par défaut</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Intervalles exponentiels (comme une vraie source)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Intervalles exponentiels</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>intervalles exponentiels, comme une vraie source</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TAide</name>
+    <message>
+        <source>Utilisation de Radioactivité</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TApplication</name>
+    <message>
+        <source>Erreur inconnue</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TBarreEtat</name>
+    <message>
+        <source>Clics muets : pas de serveur de son</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Prêt</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Comptages rapides : %1 sur %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Comptage : %1 s sur %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Comptage automatique : %1 s sur %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message numerus="yes">
+        <source>%1 comptage(s) dans l'histogramme</source>
+        <translation>
+            <numerusform>%1 comptage dans l'histogramme</numerusform><numerusform>%1 comptages dans l'histogramme</numerusform></translation>
+    </message>
+</context>
+<context>
+    <name>TChart</name>
+    <message>
+        <source>Histogramme des comptages</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Comptage de désintégrations</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Aucun comptage.</source>
+        <translation type="unfinished" />
+    </message>
+    <message numerus="yes">
+        <source>%1 comptage(s), de %2 à %3 désintégrations ; le plus fréquent : %4 (%5 fois).</source>
+        <translation>
+            <numerusform>%1 comptage, de %2 à %3 désintégrations ; le plus fréquent : %4 (%5 fois).</numerusform><numerusform>%1 comptages, de %2 à %3 désintégrations ; le plus fréquent : %4 (%5 fois).</numerusform></translation>
+    </message>
+</context>
+<context>
+    <name>TCourbes</name>
+    <message>
+        <source>Loi normale</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Loi de Poisson</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TEnregistrement</name>
+    <message>
+        <source>Enregistrer les comptages</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tableau CSV (*.csv)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Comptages enregistrés dans %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Comptages copiés</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Radioactivité</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enregistrer les comptages avant de quitter ?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Un comptage n'a pas été enregistré.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 comptages n'ont pas été enregistrés.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Quitter sans enregistrer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Erreur inconnue</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 mesures</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 Désintégrations</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Moyenne %1, écart moyen %2, écart type %3, activité %4.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Comptage de désintégrations: %1 de %2 s chacune</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Histogramme envoyé à l'imprimante « %1 »</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Histogramme imprimé dans « %1 »</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Comptages rapides</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nombre de comptages (de 1 à %1) :</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Compteur Geiger-Muller</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>désintégrations</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Durée de comptage (s)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Becquerels</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ecart type</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ecart moyen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Coeff d'activité</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Comptage</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Calcul</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CLS all</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CLS écarts</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Impression</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Son</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lance un comptage de la durée choisie</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Coché, chaque comptage terminé en lance un autre</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Un clic à chaque désintégration</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>De 1 à 10 secondes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Intervalle moyen entre deux désintégrations, de 10 à 1000 millisecondes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Calcule la moyenne, les écarts et l'activité en becquerels</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Imprime l'histogramme</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Efface l'histogramme et le nombre de mesures</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Cache les repères sous l'histogramme</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Page web du compteur Geiger</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ouvre la page dans le navigateur</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Légende bleu clair : écart moyen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Légende verte : écart type</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Repère de la moyenne</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Repère moyenne moins écart moyen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Repère moyenne plus écart moyen</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Repère moyenne moins écart type</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Repère moyenne plus écart type</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Durée de comptage en secondes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Coefficient d'activité en millisecondes</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Désintégrations du comptage en cours ou du dernier</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nombre de mesures</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Activité en becquerels après Calcul</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Fichier</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Imprimer…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Enregistrer les comptages…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Quitter</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>É&amp;dition</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Annuler l'effacement</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Copier les comptages</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>C&amp;omptage</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Comptages &amp;rapides</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 comptages</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Autre nombre…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Source</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Affichage</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A&amp;grandir</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Réduire</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Loi &amp;normale</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Loi de &amp;Poisson</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>P&amp;lein écran</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>A&amp;ide</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Utilisation</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Langue</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>À &amp;propos</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>À propos de Radioactivité</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Agrandir à %1 % : la fenêtre ne tiendrait plus sur l'écran</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Taille normale</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Statistiques</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Radioactivité&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Simulateur de comptage radioactif pour la classe de physique.&lt;/p&gt;&lt;p&gt;Logiciel libre, sous licence GNU GPL version 3 ou ultérieure.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;%2&lt;/a&gt;&lt;/p&gt;</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TPanneauStatistiques</name>
+    <message>
+        <source>Aucun comptage dans l'histogramme : les figures s'afficheront ici dès le premier.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>la valeur %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>de %1 à %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 (loi normale %2, loi de Poisson %3)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Nombre de comptages N : %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Moyenne : %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Écart type σ (divisé par N, celui de « Calcul », ECARTYPEP d'un tableur) : %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Écart type expérimental s (divisé par N − 1, ECARTYPE d'un tableur) : %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Écart type expérimental s (divisé par N − 1) : — (un seul comptage)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Racine de la moyenne √moyenne : %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>σ / √moyenne : %1 (1 pour une source réelle)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Écart moyen : %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Incertitude-type sur la moyenne u = s / √N : %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Incertitude-type sur la moyenne u = s / √N : — (un seul comptage)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Incertitude relative u / moyenne : %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Comptages entre les repères verts (moyenne ± σ : %1) : %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Comptages à moyenne ± 2σ (%1) : %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Minimum : %1 ; maximum : %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Test du χ² contre une loi de Poisson : pas assez de comptages pour conclure.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Test du χ² contre une loi de Poisson : χ² = %1 ; %2 ; %3 classes ; %4</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>1 degré de liberté</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 degrés de liberté</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Les comptages sont compatibles avec une loi de Poisson (seuil de 5 %).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Les comptages s'écartent d'une loi de Poisson (seuil de 5 %).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Statistiques des comptages</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+</TS>
