@@ -39,6 +39,7 @@ public:
 
     // Called on the event loop's thread on every tick.
     void setOnTick(Handler handler) { m_onTick = std::move(handler); }
+    const Handler& onTick() const noexcept { return m_onTick; }
 
 protected:
     // Begin waiting `ms` (> 0) from now, then tick every `ms`. Replaces any

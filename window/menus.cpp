@@ -137,6 +137,7 @@ void TForm1::construitMenus()
     }
 
     QMenu* affichage = menuBar()->addMenu(tr("&Affichage"));
+    affichage->setObjectName(QStringLiteral("menuAffichage"));
     m_actionAgrandir = entree(affichage, tr("A&grandir"), touches(QKeySequence::ZoomIn, "Ctrl++"),
                               "actionAgrandir", &TForm1::agrandit);
     // The entry greys out when the next step would not fit the screen; its

@@ -2,11 +2,16 @@
 // time.
 #include "lecon.h"
 
+#include "nombres.h"
 #include "statistiques.h"
 
+#include <QDialog>
+#include <QLabel>
+#include <QMenu>
 #include <QtTest>
 
 #include <cmath>
+#include <optional>
 #include <random>
 
 class TestEndurance : public QObject {
@@ -84,9 +89,11 @@ void TestEndurance::randomWalk_data()
         QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(s))) << s;
 }
 
-// Every control used at random, interleaved with time passing. After each
-// step the window must match a model of its states, and the histogram its
-// invariant. A failure names its seed and step, to replay it.
+// Every control used at random through real clicks and keys, the menus
+// too (fast counts, the laws, undo, the statistics panel, the zoom),
+// interleaved with time passing. After each step the window must match a
+// model of its states, and the histogram its invariant. A failure names its
+// seed and step, to replay it.
 void TestEndurance::randomWalk()
 {
     QFETCH(unsigned, seed);
@@ -96,6 +103,28 @@ void TestEndurance::randomWalk()
         ++dialogs;
         return false; // cancelled: nothing may change
     });
+    l.form->show();
+    QVERIFY(QTest::qWaitForWindowActive(l.form.get()));
+    QWindow* fenetre = l.form->windowHandle();
+    const auto clic = [&](const char* nom) {
+        QWidget* w = l.form->findChild<QWidget*>(QLatin1String(nom));
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    };
+    const auto menu = [&](QAction* a) { return a->isEnabled(); };
+    // Back to the main window. The offscreen platform leaves a closed menu
+    // as the active window, where a window manager gives the activation back.
+    const auto retour = [&] {
+        l.form->activateWindow();
+        return QTest::qWaitForWindowActive(l.form.get());
+    };
+    // The menu that opens on top of `sous` (none: the first one).
+    const auto popup = [](QWidget* sous) -> QMenu* {
+        QTest::qWaitFor([sous] { return QApplication::activePopupWidget() && QApplication::activePopupWidget() != sous; },
+                        2000);
+        QWidget* w = QApplication::activePopupWidget();
+        return w != sous ? qobject_cast<QMenu*>(w) : nullptr;
+    };
+    const auto action = [&](const char* nom) { return l.form->findChild<QAction*>(QLatin1String(nom)); };
 
     // The model.
     bool counting = false;
@@ -107,11 +136,20 @@ void TestEndurance::randomWalk()
     bool markers = false;
     QString label2 = QStringLiteral("0");
     QString label4 = QStringLiteral("Becquerels");
+    struct Efface {
+        int mesures;
+        std::int64_t completed;
+        std::size_t points;
+    };
+    std::optional<Efface> efface; // what "Annuler l'effacement" gives back
+    int erreurs = 0;
 
-    l.timer2->setOnTick([&] {
-        l.form->Timer2Timer();
+    // The window's own handling of the end of a count, then the model's.
+    l.timer2->setOnTick([&, finFenetre = l.timer2->onTick()] {
+        finFenetre();
         ++completed;
         ++points;
+        efface.reset();
         counting = l.coche("autocheck")->isChecked();
         autoRun = counting;
         buttonsOn = !counting;
@@ -119,40 +157,40 @@ void TestEndurance::randomWalk()
             label2 = QStringLiteral("%1 mesures").arg(++mesures);
     });
 
-    for (int step = 0; step < 3000; ++step) {
-        const QString where = QStringLiteral("seed %1, step %2").arg(seed).arg(step);
-        switch (rng() % 13) {
+    QString trace; // the last actions, to read a failure
+    for (int step = 0; step < 1500; ++step) {
+        const unsigned choix = rng() % 19;
+        trace = (trace + QStringLiteral(" %1").arg(choix)).right(40);
+        const QString where = QStringLiteral("seed %1, step %2, last actions%3").arg(seed).arg(step).arg(trace);
+        switch (choix) {
         case 0:
             if (l.bouton("comone")->isEnabled()) {
-                l.bouton("comone")->click();
+                clic("comone");
                 counting = true;
+                efface.reset();
                 label2 = QStringLiteral("%1 mesures").arg(++mesures);
             }
             break;
         case 1:
-            l.coche("autocheck")->click();
+            clic("autocheck");
             break;
         case 2:
-            l.coche("chsound")->click();
+            clic("chsound");
             break;
         case 3:
-            l.barre("durcompt")->setValue(1 + int(rng() % 10));
+            l.barre("durcompt")->setFocus();
+            QTest::keyClick(l.barre("durcompt"), rng() % 2 ? Qt::Key_Right : Qt::Key_Left);
             break;
         case 4:
-            l.barre("scrollactiv")->setValue(10 + int(rng() % 991));
+            l.barre("scrollactiv")->setFocus();
+            QTest::keyClick(l.barre("scrollactiv"), rng() % 2 ? Qt::Key_PageUp : Qt::Key_PageDown);
             break;
         case 5:
             if (l.bouton("comcalc")->isEnabled()) {
+                clic("comcalc");
                 if (completed == 0) {
-                    bool failed = false;
-                    try {
-                        l.form->comcalcClick();
-                    } catch (const FloatingPointError&) {
-                        failed = true;
-                    }
-                    QVERIFY2(failed, qPrintable(where));
+                    QVERIFY2(l.erreurs.size() == ++erreurs, qPrintable(where)); // nothing to compute: said
                 } else {
-                    l.form->comcalcClick();
                     markers = true;
                     label4 = l.texte("Label4");
                     QVERIFY2(label4.endsWith(QStringLiteral(" Bq")), qPrintable(where));
@@ -160,19 +198,21 @@ void TestEndurance::randomWalk()
             }
             break;
         case 6:
-            l.bouton("comcls")->click();
+            clic("comcls");
+            if (completed > 0) // an empty histogram leaves the last one to give back
+                efface = Efface{mesures, completed, points};
             mesures = 0;
             completed = 0;
             points = 0;
             break;
         case 7:
-            l.bouton("comecart")->click();
+            clic("comecart");
             markers = false;
             break;
         case 8:
             if (l.bouton("comprint")->isEnabled()) {
                 const int before = dialogs;
-                l.bouton("comprint")->click();
+                clic("comprint");
                 QVERIFY2(dialogs == before + 1, qPrintable(where));
                 QVERIFY2(l.pic()->title() == QStringList{QStringLiteral("Comptage de désintégrations")},
                          qPrintable(where));
@@ -181,11 +221,63 @@ void TestEndurance::randomWalk()
         case 9:
             l.clock.advance(rng() % 20000);
             break;
+        case 10: // Ctrl+Z
+            QVERIFY2(menu(action("actionAnnulerEffacement")) == efface.has_value(), qPrintable(where));
+            QTest::keySequence(fenetre, QKeySequence::Undo);
+            if (efface) {
+                mesures = efface->mesures;
+                completed = efface->completed;
+                points = efface->points;
+                efface.reset();
+            }
+            break;
+        case 11: { // Affichage ▸ Loi normale / Loi de Poisson, by the menu's letters
+            const bool poisson = rng() % 2;
+            QAction* loi = action(poisson ? "actionLoiPoisson" : "actionLoiNormale");
+            const bool avant = loi->isChecked();
+            QTest::keyClick(l.form.get(), Qt::Key_A, Qt::AltModifier);
+            QMenu* ouvert = popup(nullptr);
+            QVERIFY2(ouvert && ouvert->objectName() == QLatin1String("menuAffichage"), qPrintable(where));
+            QTest::keyClick(ouvert, poisson ? Qt::Key_P : Qt::Key_N);
+            QVERIFY2(QTest::qWaitFor([&] { return loi->isChecked() != avant; }, 2000), qPrintable(where));
+            QVERIFY2(retour(), qPrintable(where));
+            break;
+        }
+        case 12: // F3, then back to the main window, as a click on it does
+            QTest::keyClick(fenetre, Qt::Key_F3);
+            QVERIFY2(retour(), qPrintable(where));
+            break;
+        case 13: // Ctrl++ or Ctrl+-
+            QTest::keySequence(fenetre, rng() % 3 ? QKeySequence::ZoomOut : QKeySequence::ZoomIn);
+            break;
+        case 14: // Comptage ▸ Comptages rapides ▸ 10 comptages
+            if (!counting) {
+                QTest::keyClick(l.form.get(), Qt::Key_O, Qt::AltModifier);
+                QMenu* comptage = popup(nullptr);
+                QVERIFY2(comptage, qPrintable(where));
+                QTest::keyClick(comptage, Qt::Key_R);
+                QMenu* rapides = popup(comptage);
+                QVERIFY2(rapides && rapides->objectName() == QLatin1String("menuRapides"), qPrintable(where));
+                if (!rapides->activeAction())
+                    QTest::keyClick(rapides, Qt::Key_Down);
+                QVERIFY2(rapides->activeAction() == action("actionRapides10"), qPrintable(where));
+                QTest::keyClick(rapides, Qt::Key_Return);
+                QVERIFY2(retour(), qPrintable(where));
+                QVERIFY2(QTest::qWaitFor([&] { return !l.form->rapidesEnCours(); }, 10000), qPrintable(where));
+                mesures += 10;
+                completed += 10;
+                points += 10;
+                efface.reset();
+                label2 = QStringLiteral("%1 mesures").arg(mesures);
+            }
+            break;
         default:
             l.clock.advance(rng() % 500);
             break;
         }
+        QCoreApplication::processEvents(); // the laws and the panel follow on the next turn
 
+        QVERIFY2(!QApplication::activePopupWidget(), qPrintable(where));
         QVERIFY2(l.bouton("comone")->isEnabled() == !counting, qPrintable(where));
         QVERIFY2(l.timer2->enabled() == counting && l.timer1->enabled() == counting, qPrintable(where));
         QVERIFY2(l.bouton("comcalc")->isEnabled() == buttonsOn, qPrintable(where));
@@ -202,7 +294,24 @@ void TestEndurance::randomWalk()
         QVERIFY2(l.compteur().durms() == 1000 * l.barre("durcompt")->value() || l.compteur().durms() == 0,
                  qPrintable(where));
         QVERIFY2(l.texte("etikactiv") == QString::number(l.barre("scrollactiv")->value()), qPrintable(where));
+        // The laws drawn are those checked, over counts there are.
+        for (const auto& [nom, objet] : {std::pair{"Loi normale", "actionLoiNormale"}, std::pair{"Loi de Poisson", "actionLoiPoisson"}})
+            QVERIFY2((l.pic()->courbe(QString::fromUtf8(nom)) != nullptr) == (action(objet)->isChecked() && completed > 0),
+                     qPrintable(where + QLatin1String(" ") + QLatin1String(nom)));
+        // The panel, once opened, tells the histogram's number of counts.
+        if (auto* panneau = l.form->findChild<QDialog*>(QStringLiteral("statistiques")); panneau && panneau->isVisible()) {
+            const QString texte = panneau->findChild<QLabel*>(QStringLiteral("texteStatistiques"))->text();
+            QVERIFY2(completed == 0 ? texte.startsWith(QStringLiteral("Aucun comptage"))
+                                    : texte.startsWith(QStringLiteral("Nombre de comptages N : %1").arg(TNombres().entier(completed))),
+                     qPrintable(where + QLatin1String(": ") + texte.left(60)));
+        }
+        // At every zoom, the controls keep their place in the layout, scaled.
+        const double z = l.form->zoom();
+        QVERIFY2(z >= 1 && z <= 3, qPrintable(where));
+        const QRect comone = l.bouton("comone")->geometry();
+        QVERIFY2(std::abs(comone.x() - 16 * z) <= 1 && std::abs(comone.width() - 73 * z) <= 1, qPrintable(where));
     }
+    QVERIFY(l.erreurs.size() == erreurs);
 }
 
 QTEST_MAIN(TestEndurance)
