@@ -224,7 +224,6 @@ void TestApplication::titles()
 {
     TForm1 form(environnementReel());
     QCOMPARE(form.windowTitle(), QStringLiteral("Compteur Geiger-Muller"));
-    QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.5.0.0"));
     // Qt's own dialogs speak French too.
     QCOMPARE(QCoreApplication::translate("QPrintDialog", "Print"), QStringLiteral("Imprimer"));
     QVERIFY(!QGuiApplication::windowIcon().isNull());

@@ -19,6 +19,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QWindow>
+#include <QMenu>
 #include <QtTest>
 
 #include <sys/mount.h>
@@ -34,7 +35,7 @@ private slots:
     void copyPastesIntoCells();
     void saveFailures_data();
     void saveFailures();
-    void guideIsTheOneInTheSources();
+    void guideNamesEveryCommand();
     void aboutBox();
 };
 
@@ -293,18 +294,32 @@ void TestBureau::saveFailures()
     }
 }
 
-void TestBureau::guideIsTheOneInTheSources()
+// The guide opens on F1 and names every command of the menus, with its
+// keys: a menu entry added without its paragraph fails here.
+void TestBureau::guideNamesEveryCommand()
 {
-    QFile source(QStringLiteral(RADIO_SOURCE_DIR "/resources/utilisation.md"));
-    QVERIFY(source.open(QIODevice::ReadOnly));
-    QCOMPARE(TAide::texte(), QString::fromUtf8(source.readAll()));
     Fenetre f;
     f.touche(QKeySequence::HelpContents);
     auto* aide = f.l.form->findChild<TAide*>(QStringLiteral("aide"));
     QVERIFY(aide && aide->isVisible());
-    const QString lu = aide->findChild<QTextBrowser*>(QStringLiteral("guide"))->toPlainText();
-    for (const char* mot : {"Comptage", "CLS écarts", "Enregistrer les comptages", "Ctrl+S"})
-        QVERIFY2(lu.contains(QString::fromUtf8(mot)), mot);
+    // The guide writes a true minus in Ctrl+−.
+    const QString lu = aide->findChild<QTextBrowser*>(QStringLiteral("guide"))->toPlainText().replace(QChar(0x2212), QLatin1Char('-'));
+    QVERIFY(!lu.isEmpty());
+    int entrees = 0;
+    for (QAction* a : f.l.form->findChildren<QAction*>()) {
+        if (a->isSeparator() || a->text().isEmpty() || a->menu())
+            continue;
+        QString nom = a->text().remove(QLatin1Char('&'));
+        // "10 comptages" and the like: the guide names the submenu.
+        if (a->objectName().startsWith(QLatin1String("actionRapides")) && a->objectName() != QLatin1String("actionRapidesAutre"))
+            nom = QStringLiteral("Comptages rapides");
+        QVERIFY2(lu.contains(nom, Qt::CaseInsensitive), qPrintable(nom));
+        // The first of its keys; desktops add others (Alt+Backspace for undo).
+        const QString touche = a->shortcut().toString(QKeySequence::NativeText);
+        QVERIFY2(lu.contains(touche), qPrintable(nom + QLatin1String(" ") + touche));
+        ++entrees;
+    }
+    QVERIFY(entrees >= 15);
 }
 
 void TestBureau::aboutBox()
