@@ -128,7 +128,8 @@ int lanceLigneDeCommande(int argc, char** argv)
     prepareProgramme(app);
 
     QCommandLineParser p;
-    p.setApplicationDescription(QStringLiteral(
+    p.setApplicationDescription(QCoreApplication::translate(
+        "LigneCommande",
         "Simulateur de comptage radioactif. Sans option, ouvre la fenêtre ; avec --comptages, fait les comptages\n"
         "sur une horloge virtuelle et les écrit sur la sortie standard, au format CSV des comptages enregistrés."));
     // Qt's own help and version options describe themselves in English.

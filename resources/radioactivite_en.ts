@@ -132,8 +132,13 @@
     <message>
         <source>Graine G, de 0 à 4294967295, pour refaire les mêmes comptages : le comptage k (à partir de 1)
 prend la graine fmix32(G + (k - 1) × 0x9E3779B9 mod 2^32) (voir man radioactivite).</source>
-        <translation>Seed G, from 0 to 4294967295, to make the same counts again: count k (from 1)
-takes the seed fmix32(G + (k - 1) × 0x9E3779B9 mod 2^32) (see man radioactivite).</translation>
+        <translation>Seed G, from 0 to 4294967295, to make the same counts again: count k (from 1) takes the seed fmix32(G + (k - 1) × 0x9E3779B9 mod 2^32) (see man radioactivite).</translation>
+    </message>
+    <message>
+        <source>Simulateur de comptage radioactif. Sans option, ouvre la fenêtre ; avec --comptages, fait les comptages
+sur une horloge virtuelle et les écrit sur la sortie standard, au format CSV des comptages enregistrés.</source>
+        <translation>A simulator of radioactive counting. Without options, opens the window; with --comptages, makes the counts
+on a virtual clock and writes them to standard output, in the CSV format of saved counts (its header in French).</translation>
     </message>
 </context>
 <context>

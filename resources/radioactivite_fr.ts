@@ -134,6 +134,11 @@
 prend la graine fmix32(G + (k - 1) × 0x9E3779B9 mod 2^32) (voir man radioactivite).</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Simulateur de comptage radioactif. Sans option, ouvre la fenêtre ; avec --comptages, fait les comptages
+sur une horloge virtuelle et les écrit sur la sortie standard, au format CSV des comptages enregistrés.</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>Sources</name>

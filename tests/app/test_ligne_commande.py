@@ -16,7 +16,11 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "counter"))
 import golden_intervalle  # noqa: E402
 
 PROGRAM = sys.argv[1]
+import tempfile  # noqa: E402
+
 ENV = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "PULSE_SERVER")}
+# A settings file of its own: a language kept by the user must not decide.
+ENV["XDG_CONFIG_HOME"] = tempfile.mkdtemp(prefix="radio-cli-")
 failures = []
 
 
@@ -99,6 +103,24 @@ for args, words in [
 
 r = run("--help")
 check("--help", r.returncode == 0 and "--comptages" in r.stdout and "--graine" in r.stdout, r.stdout[:200])
+# The help and the errors in the desktop's language: English for an English
+# one, French otherwise (C included); the CSV's header French in both.
+LANGUES = [
+    ({"LANG": "en_GB.UTF-8"}, "Shows this help.", "radioactivite: --duree expects a whole number from 1 to 10, not “0”."),
+    ({"LANG": "fr_FR.UTF-8", "LANGUAGE": "en"}, "Shows this help.", "radioactivite: --duree expects"),
+    ({"LANG": "C.UTF-8", "LANGUAGE": "en"}, "Affiche cette aide.", "radioactivite : --duree attend un nombre entier de 1 à 10, pas « 0 »."),
+    ({"LANG": "fr_FR.UTF-8"}, "Affiche cette aide.", "radioactivite : --duree attend"),
+]
+for variables, aide, erreur in LANGUES:
+    env = {k: v for k, v in ENV.items() if k not in ("LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE")}
+    env.update(variables)
+    h = subprocess.run([PROGRAM, "--help"], capture_output=True, text=True, env=env, timeout=60)
+    e = subprocess.run([PROGRAM, "--comptages", "3", "--duree", "0"], capture_output=True, text=True, env=env, timeout=60)
+    c = subprocess.run([PROGRAM, "--comptages", "2", "--graine", "1"], capture_output=True, text=True, env=env, timeout=60)
+    check(f"language {variables}", aide in h.stdout and e.stderr.startswith(erreur) and e.returncode == 2 and
+          c.stdout.splitlines()[0] == "numéro;désintégrations;durée (s);coefficient (ms);source",
+          f"{h.stdout[:300]!r} {e.stderr!r} {c.stdout[:80]!r}")
+
 r = run("--version")
 check("--version", r.returncode == 0 and r.stdout.strip().startswith("radioactivite "), r.stdout)
 

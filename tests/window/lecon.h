@@ -6,6 +6,7 @@
 // that handlers report collected in `erreurs`.
 #include "chart.h"
 #include "form1.h"
+#include "langue.h"
 #include "label.h"
 #include "manualclock.h"
 #include "shape.h"
@@ -87,6 +88,7 @@ struct Lecon {
         env.separateur = std::move(separateur);
         env.erreur = [this](const QString& message) { erreurs << message; };
         env.printdial = std::move(printdial);
+        env.langue = langueDuBureau(); // as the program takes it: French under C
         form = std::make_unique<TForm1>(std::move(env));
     }
 

@@ -1,0 +1,117 @@
+// A lesson on an English desktop (ctest runs it under LANG=en_GB.UTF-8):
+// the program speaks English, writes the activity with a decimal point, and
+// keeps the CSV's header French, as files exchanged between classes must.
+#include "lecon.h"
+
+#include "aide.h"
+#include "textes.h"
+#include "sources.h"
+
+#include <QClipboard>
+#include <QLabel>
+#include <QMenuBar>
+#include <QTextBrowser>
+#include <QtTest>
+
+class TestAnglais : public QObject {
+    Q_OBJECT
+
+private slots:
+    void desktopLanguage_data();
+    void desktopLanguage();
+    void lessonInEnglish();
+};
+
+void TestAnglais::desktopLanguage_data()
+{
+    QTest::addColumn<QString>("lcAll");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("anglais");
+    QTest::newRow("en_GB") << "" << "en_GB.UTF-8" << "" << true;
+    QTest::newRow("en_US, LANGUAGE fr") << "" << "en_US.UTF-8" << "fr" << false;
+    QTest::newRow("fr_FR, LANGUAGE en:fr") << "" << "fr_FR.UTF-8" << "en:fr" << true;
+    QTest::newRow("LC_ALL over LANG") << "fr_FR.UTF-8" << "en_GB.UTF-8" << "" << false;
+    QTest::newRow("C ignores LANGUAGE") << "C.UTF-8" << "" << "en" << false;
+    QTest::newRow("POSIX") << "" << "POSIX" << "" << false;
+    QTest::newRow("nothing set") << "" << "" << "" << false;
+    QTest::newRow("de_DE") << "" << "de_DE.UTF-8" << "" << false;
+    QTest::newRow("eng is not en") << "" << "eng_XX.UTF-8" << "" << false;
+}
+
+// Which language the desktop asks for, as gettext reads the variables.
+void TestAnglais::desktopLanguage()
+{
+    QFETCH(QString, lcAll);
+    QFETCH(QString, lang);
+    QFETCH(QString, language);
+    QFETCH(bool, anglais);
+    const QByteArray avant[] = {qgetenv("LC_ALL"), qgetenv("LC_MESSAGES"), qgetenv("LANG"), qgetenv("LANGUAGE")};
+    const auto pose = [](const char* nom, const QString& v) {
+        if (v.isEmpty())
+            qunsetenv(nom);
+        else
+            qputenv(nom, v.toUtf8());
+    };
+    pose("LC_ALL", lcAll);
+    qunsetenv("LC_MESSAGES");
+    pose("LANG", lang);
+    pose("LANGUAGE", language);
+    const Langue l = langueDuBureau();
+    int k = 0;
+    for (const char* nom : {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"})
+        pose(nom, QString::fromUtf8(avant[k++]));
+    QCOMPARE(l == Langue::Anglais, anglais);
+}
+
+void TestAnglais::lessonInEnglish()
+{
+    QCOMPARE(langueDuBureau(), Langue::Anglais);
+    QCOMPARE(QLocale().decimalPoint(), QStringLiteral("."));
+    Lecon l({}, QString());
+    QCOMPARE(l.form->windowTitle(), QStringLiteral("Geiger-Muller counter"));
+    QCOMPARE(l.bouton("comone")->text(), QStringLiteral("Count"));
+    QCOMPARE(l.bouton("comcalc")->text(), QStringLiteral("Calculate"));
+    QCOMPARE(l.texte("Label3"), QStringLiteral("Counting time (s)"));
+    QCOMPARE(l.get<QLabel>("etat")->text(), QStringLiteral("Ready"));
+    QStringList menus;
+    for (QAction* a : l.form->menuBar()->actions())
+        menus << a->text();
+    QCOMPARE(menus, (QStringList{"&File", "&Edit", "C&ounting", "&View", "&Help"}));
+
+    l.barre("durcompt")->setValue(3);
+    long somme = 0;
+    for (int k = 0; k < 3; ++k) {
+        QTest::mouseClick(l.bouton("comone"), Qt::LeftButton);
+        QCOMPARE(l.get<QLabel>("etat")->text(), QStringLiteral("Counting: 0 s of 3"));
+        l.finirComptage();
+        somme += l.compteur().nbdesint();
+    }
+    QCOMPARE(l.texte("Label1"), QStringLiteral("%1 Disintegrations").arg(l.compteur().nbdesint()));
+    QCOMPARE(l.texte("Label2"), QStringLiteral("3 measurements"));
+    QCOMPARE(l.get<QLabel>("nombreComptages")->text(), QStringLiteral("3 counts in the histogram"));
+    QTest::mouseClick(l.bouton("comcalc"), Qt::LeftButton);
+    QVERIFY(l.erreurs.isEmpty());
+    const long dixiemes = (somme * 10 * 2 + 9) / 18; // somme / 3 counts / 3 s, in tenths
+    QCOMPARE(l.texte("Label4"), QStringLiteral("%1.%2 Bq").arg(dixiemes / 10).arg(dixiemes % 10));
+
+    // The files stay French.
+    l.form->show();
+    QVERIFY(QTest::qWaitForWindowActive(l.form.get()));
+    QTest::keySequence(l.form->windowHandle(), QKeySequence::Copy);
+    QVERIFY(QApplication::clipboard()->text().startsWith(
+        QStringLiteral("numéro\tdésintégrations\tdurée (s)\tcoefficient (ms)\tsource\r\n1\t")));
+    // The guide in English.
+    QTest::keySequence(l.form->windowHandle(), QKeySequence::HelpContents);
+    auto* aide = l.form->findChild<TAide*>(QStringLiteral("aide"));
+    QVERIFY(aide && aide->isVisible());
+    QCOMPARE(aide->windowTitle(), QStringLiteral("Radioactivité user guide"));
+    QVERIFY(aide->findChild<QTextBrowser*>(QStringLiteral("guide"))->toPlainText().contains(QStringLiteral("Counting time (s)")));
+    // The core's tables, translated through their own context.
+    for (const DescriptionSource& d : kSources)
+        for (std::string_view t : {d.menu, d.etat, d.aide})
+            QVERIFY2(texteSource(t) != QString::fromUtf8(t.data(), qsizetype(t.size())), t.data());
+}
+
+QTEST_MAIN(TestAnglais)
+#include "test_anglais.moc"
