@@ -27,6 +27,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QStatusBar>
 
 #include <algorithm>
@@ -36,9 +37,18 @@ namespace {
 
 bool printdial(QPrinter& printer, QWidget* parent)
 {
+    // Qt's dialog proposes its PDF in the current folder when that lies in
+    // the home folder, else in the home folder: the documents folder is
+    // where a teacher looks for it.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString avant = QDir::currentPath();
+    const bool deplace = !documents.isEmpty() && QDir(documents).exists() && QDir::setCurrent(documents);
     QPrintDialog d(&printer, parent);
     d.setObjectName(QStringLiteral("printdial"));
-    return d.exec() == QDialog::Accepted;
+    const bool accepte = d.exec() == QDialog::Accepted;
+    if (deplace)
+        QDir::setCurrent(avant);
+    return accepte;
 }
 
 } // namespace

@@ -5,6 +5,9 @@
 #include "privatecups.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
 #include <QStatusBar>
@@ -33,6 +36,7 @@ private slots:
     void printBeforeAnyCountUsesTheStartUpTexts();
     void lawsShownArePrinted();
     void cancelChangesNothing();
+    void dialogProposesTheDocumentsFolder();
     void failureToBeginIsReportedAndTheTitleStays();
     void fullDiskIsReportedAndLeavesNoPartialFile_data();
     void fullDiskIsReportedAndLeavesNoPartialFile();
@@ -500,6 +504,42 @@ void TestImpression::queueThatCannotPrintIsReported()
         const QString text = run(QStringLiteral("pdftotext"), {documents.last(), QStringLiteral("-")});
         QVERIFY2(text.simplified().contains(l.pic()->title().constFirst()), qPrintable(text));
     }
+}
+
+// The system's print dialog, opened by "Impression", proposes its PDF in the
+// documents folder, and the program's folder is the same after it.
+void TestImpression::dialogProposesTheDocumentsFolder()
+{
+    QTemporaryDir maison;
+    const QByteArray home = qgetenv("HOME"), xdg = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", maison.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (maison.path() + QStringLiteral("/.config")).toUtf8()); // no user-dirs.dirs
+    QVERIFY(QDir(maison.path()).mkpath(QStringLiteral("Documents")));
+    const QString avant = QDir::currentPath();
+    Lecon l; // the program's own dialog
+    QTest::mouseClick(l.bouton("comone"), Qt::LeftButton);
+    l.finirComptage();
+    QString propose;
+    QString dossierPendant;
+    QTimer::singleShot(0, [&] {
+        QWidget* d = QApplication::activeModalWidget();
+        QVERIFY(d && d->objectName() == QLatin1String("printdial"));
+        if (auto* f = d->findChild<QLineEdit*>(QStringLiteral("filename")))
+            propose = f->text();
+        dossierPendant = QDir::currentPath();
+        static_cast<QDialog*>(d)->reject();
+    });
+    QTest::mouseClick(l.bouton("comprint"), Qt::LeftButton);
+    qputenv("HOME", home);
+    if (xdg.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", xdg);
+    const QString documents = maison.path() + QStringLiteral("/Documents");
+    QCOMPARE(dossierPendant, documents);
+    QVERIFY2(propose.startsWith(documents), qPrintable(propose));
+    QCOMPARE(QDir::currentPath(), avant);
+    QVERIFY(l.erreurs.isEmpty());
 }
 
 QTEST_MAIN(TestImpression)
