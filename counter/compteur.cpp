@@ -1,5 +1,6 @@
 #include "compteur.h"
 
+#include "generateur.h"
 #include "timer.h"
 
 #include <algorithm>
@@ -75,7 +76,7 @@ void TCompteur::changeDuree(int dureeS)
 
 long double TCompteur::uniforme()
 {
-    m_graine = m_graine * 134775813u + 1u;
+    m_graine = lcgSuivant(m_graine);
     return static_cast<long double>(m_graine) / 4294967296.0L;
 }
 

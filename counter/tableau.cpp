@@ -3,8 +3,33 @@
 #include "sources.h"
 
 #include <charconv>
+#include <stdexcept>
 
-std::string tableauComptages(const std::vector<TCompteur::Mesure>& mesures, char separateur)
+namespace {
+
+void cellule(std::string& t, const std::string& nom, char separateur)
+{
+    std::string c;
+    c.reserve(nom.size());
+    for (char ch : nom) {
+        const auto o = static_cast<unsigned char>(ch);
+        c += o < 0x20 || o == 0x7F ? ' ' : ch;
+    }
+    if (c.find(separateur) == std::string::npos && c.find('"') == std::string::npos) {
+        t += c;
+        return;
+    }
+    t += '"';
+    for (char ch : c) {
+        if (ch == '"')
+            t += '"';
+        t += ch;
+    }
+    t += '"';
+}
+
+std::string table(const std::vector<TCompteur::Mesure>& mesures, const std::vector<std::string>* groupes,
+                  char separateur)
 {
     std::string t;
     t.reserve(64 + mesures.size() * 20);
@@ -13,20 +38,44 @@ std::string tableauComptages(const std::vector<TCompteur::Mesure>& mesures, char
             t += separateur;
         t += titre;
     }
+    if (groupes) {
+        t += separateur;
+        t += "groupe";
+    }
     t += "\r\n";
     char nombre[16];
-    const auto cellule = [&](unsigned long v, char fin) {
+    const auto entier = [&](unsigned long v, char fin) {
         t.append(nombre, std::to_chars(nombre, nombre + sizeof nombre, v).ptr);
         t += fin;
     };
     unsigned long numero = 0;
     for (const TCompteur::Mesure& m : mesures) {
-        cellule(++numero, separateur);
-        cellule(m.desintegrations, separateur);
-        cellule(m.dureeS, separateur);
-        cellule(m.coeffMs, separateur);
+        entier(numero + 1, separateur);
+        entier(m.desintegrations, separateur);
+        entier(m.dureeS, separateur);
+        entier(m.coeffMs, separateur);
         t += description(m.source).nom;
+        if (groupes) {
+            t += separateur;
+            cellule(t, (*groupes)[numero], separateur);
+        }
         t += "\r\n";
+        ++numero;
     }
     return t;
+}
+
+} // namespace
+
+std::string tableauComptages(const std::vector<TCompteur::Mesure>& mesures, char separateur)
+{
+    return table(mesures, nullptr, separateur);
+}
+
+std::string tableauComptages(const std::vector<TCompteur::Mesure>& mesures, const std::vector<std::string>& groupes,
+                             char separateur)
+{
+    if (groupes.size() != mesures.size())
+        throw std::invalid_argument("tableauComptages: one group name per count");
+    return table(mesures, &groupes, separateur);
 }
