@@ -291,6 +291,26 @@ on a virtual clock and writes them to standard output, in the CSV format of save
         <source>Annuler</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Ouvrir des comptages</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ajouter des comptages</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tous les fichiers (*)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>« %1 » n'a pas pu être lu : %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Comptages lus : %1 (fichiers : %2)</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -586,6 +606,14 @@ on a virtual clock and writes them to standard output, in the CSV format of save
         <source>&lt;p&gt;&lt;b&gt;Radioactivité&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Simulateur de comptage radioactif pour la classe de physique.&lt;/p&gt;&lt;p&gt;Logiciel libre, sous licence GNU GPL version 3 ou ultérieure.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;%2&lt;/a&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Radioactivité&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;A simulator of radioactive counting for the physics class.&lt;/p&gt;&lt;p&gt;Free software, under the GNU GPL version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;%2&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>&amp;Ouvrir des comptages…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Ajouter des comptages…</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>TPanneauStatistiques</name>
@@ -688,6 +716,70 @@ on a virtual clock and writes them to standard output, in the CSV format of save
     <message>
         <source>Statistiques des comptages</source>
         <translation>Statistics of the counts</translation>
+    </message>
+    <message>
+        <source>%1 ± %2 %3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Résultat</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Un seul comptage : il en faut au moins deux pour une incertitude-type.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>m = %1 (u = s / √N, N = %2)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>désintégrations par comptage</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Activité : A = %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bq</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Incertitude relative u / m : %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>durées</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>coefficients d'activité</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>sources</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>L'histogramme mêle des comptages de réglages différents (%1) : pas de valeur de référence.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Valeur de référence de la source simulée, avec le son : m_ref = %1 (exacte, calculée sur la loi des intervalles)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Valeur de référence de la source simulée : m_ref = %1 (exacte, calculée sur la loi des intervalles)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Écart normalisé |m − m_ref| / u = %1 : le résultat est compatible avec la valeur de référence (écart inférieur ou égal à 2).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Écart normalisé |m − m_ref| / u = %1 : le résultat n'est pas compatible avec la valeur de référence (écart supérieur à 2).</source>
+        <translation type="unfinished" />
     </message>
 </context>
 </TS>

@@ -11,6 +11,7 @@ int TComptages::comptage(int dureeS, int coeff)
 TCompteur::Resultat TComptages::fincomptage()
 {
     const TCompteur::Resultat r = m_compteur.fincomptage();
+    m_groupes.emplace_back();
     oublieEffacement();
     ++m_nonEnregistres;
     change();
@@ -21,8 +22,9 @@ void TComptages::effacetout()
 {
     // Nothing to give back from an empty histogram: the last real one stays.
     if (!m_compteur.mesures().empty())
-        m_efface = Efface{m_compteur.sauvegarde(), m_calcul, m_nonEnregistres};
+        m_efface = Efface{m_compteur.sauvegarde(), m_groupes, m_calcul, m_nonEnregistres};
     m_compteur.effacetout();
+    m_groupes.clear();
     m_nonEnregistres = 0;
     change();
     emit annulableChange(annulable());
@@ -35,6 +37,7 @@ void TComptages::annuleEffacement()
     Efface e = std::move(*m_efface);
     m_efface.reset();
     m_compteur.restaure(std::move(e.compteur));
+    m_groupes = std::move(e.groupes);
     m_nonEnregistres = e.nonEnregistres;
     change();
     m_calcul = e.calcul;
@@ -64,4 +67,35 @@ void TComptages::change()
 {
     m_calcul.reset();
     emit histogrammeChange();
+}
+
+bool TComptages::groupesNommes() const noexcept
+{
+    for (const std::string& g : m_groupes)
+        if (!g.empty())
+            return true;
+    return false;
+}
+
+void TComptages::ajoute(const std::vector<TCompteur::Mesure>& mesures, const std::vector<std::string>& groupes,
+                        bool remplace)
+{
+    if (remplace)
+        effacetout();
+    else
+        oublieEffacement();
+    TCompteur::Sauvegarde s = m_compteur.sauvegarde();
+    for (const TCompteur::Mesure& m : mesures) {
+        if (m.desintegrations >= s.histo.size())
+            s.histo.resize(m.desintegrations + 1u, 0);
+        ++s.histo[m.desintegrations];
+        s.mesures.push_back(m);
+    }
+    s.nbmesures += static_cast<std::int32_t>(mesures.size());
+    m_compteur.restaure(std::move(s));
+    m_groupes.insert(m_groupes.end(), groupes.begin(), groupes.end());
+    m_groupes.resize(m_compteur.mesures().size());
+    m_nonEnregistres += mesures.size();
+    change();
+    emit restaure();
 }

@@ -6,6 +6,8 @@
 #include <QObject>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 // The one owner of the counts the window shows: it starts and ends counts
 // on the window's TCompteur, clears them and runs "Calcul", and says so.
@@ -21,6 +23,16 @@ public:
     const TCompteur& compteur() const noexcept { return m_compteur; }
     const Histogramme& histo() const noexcept { return m_compteur.histo(); }
     std::size_t nombre() const noexcept { return m_compteur.mesures().size(); }
+
+    // Where each count came from, one name per count in order: the file
+    // it was read from, empty for a count made here.
+    const std::vector<std::string>& groupes() const noexcept { return m_groupes; }
+    bool groupesNommes() const noexcept;
+
+    // Counts read from files join the histogram, each with its group
+    // (`remplace`: what was there is forgotten first, as "CLS all" forgets
+    // it, and can be given back). Only between counts.
+    void ajoute(const std::vector<TCompteur::Mesure>& mesures, const std::vector<std::string>& groupes, bool remplace);
 
     // TCompteur's own operations, announced.
     int comptage(int dureeS, int coeff);
@@ -49,8 +61,9 @@ signals:
     // it was.
     void histogrammeChange();
     void calcule(const TStatistiques& s);
-    // The counts forgotten are back (after histogrammeChange() was said):
-    // listeners that draw the counts draw them again.
+    // The counts forgotten are back, or counts were read from files (after
+    // histogrammeChange() was said): listeners that draw the counts draw
+    // them again.
     void restaure();
     void annulableChange(bool annulable);
 
@@ -61,8 +74,10 @@ private:
 
     TCompteur& m_compteur;
     std::optional<TStatistiques> m_calcul;
+    std::vector<std::string> m_groupes; // one per count of m_compteur.mesures()
     struct Efface {
         TCompteur::Sauvegarde compteur;
+        std::vector<std::string> groupes;
         std::optional<TStatistiques> calcul;
         std::size_t nonEnregistres = 0;
     };

@@ -2,22 +2,84 @@
 
 #include "comptages.h"
 #include "exportation.h"
+#include "lecture.h"
 #include "nombres.h"
 #include "tableau.h"
 
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
 
 TEnregistrement::TEnregistrement(TComptages& comptages, QWidget& fenetre, std::function<QString()> choisitFichier,
-                                 std::function<Quitter()> demandeQuitter, QObject* parent)
+                                 std::function<Quitter()> demandeQuitter,
+                                 std::function<QStringList()> choisitFichiersOuverts, QObject* parent)
     : QObject(parent), m_comptages(comptages), m_fenetre(fenetre), m_choisitFichier(std::move(choisitFichier)),
-      m_demandeQuitter(std::move(demandeQuitter))
+      m_demandeQuitter(std::move(demandeQuitter)), m_choisitFichiersOuverts(std::move(choisitFichiersOuverts))
 {
+}
+
+namespace {
+QString dossierDocuments()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documents).exists() ? documents : QDir::homePath();
+}
+
+// The table as it is written: with the groups' column once counts came from
+// files, so that a pooled class's file says which group made each count.
+std::string tableau(const TComptages& c, char separateur)
+{
+    return c.groupesNommes() ? tableauComptages(c.compteur().mesures(), c.groupes(), separateur)
+                             : tableauComptages(c.compteur().mesures(), separateur);
+}
+} // namespace
+
+bool TEnregistrement::ouvre(bool remplace)
+{
+    QStringList chemins;
+    if (m_choisitFichiersOuverts) {
+        chemins = m_choisitFichiersOuverts();
+    } else {
+        QFileDialog d(&m_fenetre, remplace ? tr("Ouvrir des comptages") : tr("Ajouter des comptages"));
+        d.setObjectName(QStringLiteral("dialogueOuvrir"));
+        d.setAcceptMode(QFileDialog::AcceptOpen);
+        d.setFileMode(QFileDialog::ExistingFiles);
+        d.setNameFilters({tr("Tableau CSV (*.csv)"), tr("Tous les fichiers (*)")});
+        d.setDirectory(dossierDocuments());
+        if (d.exec() == QDialog::Accepted)
+            chemins = d.selectedFiles();
+    }
+    if (chemins.isEmpty())
+        return false;
+    TComptagesLus tous;
+    const std::size_t deja = remplace ? 0 : m_comptages.nombre();
+    for (const QString& chemin : chemins) {
+        const QString nom = QFileInfo(chemin).fileName();
+        QFile f(chemin);
+        if (!f.open(QIODevice::ReadOnly))
+            throw ErreurLecture(tr("« %1 » n'a pas pu être lu : %2").arg(nom, f.errorString()).toStdString());
+        // One byte past the limit is enough for the reader to refuse it.
+        const QByteArray octets = f.read(static_cast<qint64>(kOctetsMax) + 1);
+        TComptagesLus lus = litComptages(std::string_view(octets.constData(), static_cast<std::size_t>(octets.size())),
+                                         nom.toStdString(), deja + tous.mesures.size());
+        const std::string groupe = QFileInfo(chemin).completeBaseName().toStdString();
+        for (std::string& g : lus.groupes)
+            if (g.empty())
+                g = groupe;
+        tous.mesures.insert(tous.mesures.end(), lus.mesures.begin(), lus.mesures.end());
+        tous.groupes.insert(tous.groupes.end(), lus.groupes.begin(), lus.groupes.end());
+    }
+    m_comptages.ajoute(tous.mesures, tous.groupes, remplace);
+    const auto n = static_cast<qint64>(tous.mesures.size());
+    emit message(tr("Comptages lus : %1 (fichiers : %2)").arg(TNombres().entier(n), TNombres().entier(chemins.size())),
+                 5000);
+    return true;
 }
 
 bool TEnregistrement::enregistre()
@@ -31,15 +93,14 @@ bool TEnregistrement::enregistre()
         d.setAcceptMode(QFileDialog::AcceptSave);
         d.setNameFilter(tr("Tableau CSV (*.csv)"));
         d.setDefaultSuffix(QStringLiteral("csv")); // a name typed without it gets it
-        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        d.setDirectory(QDir(documents).exists() ? documents : QDir::homePath());
+        d.setDirectory(dossierDocuments());
         d.selectFile(QStringLiteral("comptages.csv"));
         if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty())
             chemin = d.selectedFiles().constFirst();
     }
     if (chemin.isEmpty())
         return false;
-    enregistreFichier(chemin, tableauComptages(m_comptages.compteur().mesures(), ';'));
+    enregistreFichier(chemin, tableau(m_comptages, ';'));
     m_comptages.enregistres();
     emit message(tr("Comptages enregistrés dans %1").arg(QDir::toNativeSeparators(chemin)), 5000);
     return true;
@@ -47,7 +108,7 @@ bool TEnregistrement::enregistre()
 
 void TEnregistrement::copie()
 {
-    QGuiApplication::clipboard()->setText(QString::fromStdString(tableauComptages(m_comptages.compteur().mesures(), '\t')));
+    QGuiApplication::clipboard()->setText(QString::fromStdString(tableau(m_comptages, '\t')));
     emit message(tr("Comptages copiés"), 3000);
 }
 

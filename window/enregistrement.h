@@ -2,14 +2,16 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
 class QWidget;
 class TComptages;
 
-// Export of the counts: the CSV file the user names, the clipboard, and the
-// question on closing with counts never saved.
+// The counts in files: saved to the CSV file the user names, copied to the
+// clipboard, read back from the files of a class's groups, and the question
+// on closing with counts never saved.
 class TEnregistrement : public QObject {
     Q_OBJECT
 public:
@@ -19,12 +21,20 @@ public:
     // function: the system's dialog over `fenetre`. `demandeQuitter`
     // likewise stands in for the question box.
     TEnregistrement(TComptages& comptages, QWidget& fenetre, std::function<QString()> choisitFichier,
-                    std::function<Quitter()> demandeQuitter, QObject* parent = nullptr);
+                    std::function<Quitter()> demandeQuitter, std::function<QStringList()> choisitFichiersOuverts,
+                    QObject* parent = nullptr);
 
     // Saves the counts where the user says; false when cancelled. Throws
     // the writer's French error (nothing is left half-written).
     bool enregistre();
     void copie();
+    // Fichier ▸ Ouvrir des comptages… (`remplace`) and Ajouter des
+    // comptages…: the files the user picks, in the program's CSV form, each
+    // count keeping its settings and source and taking the file's name as
+    // its group. Every file is read before anything is added: a file that
+    // is not one throws the reader's French error (file, line, what is
+    // wrong) and the histogram is left as it was. False when cancelled.
+    bool ouvre(bool remplace);
     // Closing: true when the window may go (nothing unsaved, saved, or the
     // user says to leave them); a failed save is reported through `erreur`
     // and keeps the window.
@@ -41,4 +51,5 @@ private:
     QWidget& m_fenetre;
     std::function<QString()> m_choisitFichier;
     std::function<Quitter()> m_demandeQuitter;
+    std::function<QStringList()> m_choisitFichiersOuverts;
 };

@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QFont>
 #include <QRect>
+#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -59,6 +60,9 @@ struct Environnement {
     // Where to save the counts: the file dialog's answer, empty when the
     // user cancels. Empty function: the system's dialog.
     std::function<QString()> choisitFichier;
+    // The files to read counts from: the dialog's answer, empty when
+    // cancelled. Empty function: the system's dialog.
+    std::function<QStringList()> choisitFichiersOuverts;
     // The maker's page, for the "À propos" box.
     QString pageWeb;
     // How many fast counts to make: the dialog's answer, 0 when cancelled.
@@ -120,6 +124,8 @@ public slots:
     void enregistreComptages();
     void annuleEffacement();
     void copieComptages();
+    void ouvreComptages();
+    void ajouteComptages();
     void montreAide();
     void aPropos();
     // Projector zoom, in steps from 100 % to 300 %; full screen fits the

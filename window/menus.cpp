@@ -88,6 +88,10 @@ void TForm1::construitMenus()
     new SuitBouton(comprint, m_actionImprimer);
     m_actionEnregistrer = entree(fichier, tr("&Enregistrer les comptages…"), touches(QKeySequence::Save, "Ctrl+S"),
                                  "actionEnregistrer", &TForm1::enregistreComptages);
+    // A class's groups pooled: only between counts.
+    m_actionsComptage << entree(fichier, tr("&Ouvrir des comptages…"), touches(QKeySequence::Open, "Ctrl+O"),
+                                "actionOuvrir", &TForm1::ouvreComptages)
+                      << entree(fichier, tr("&Ajouter des comptages…"), {}, "actionAjouter", &TForm1::ajouteComptages);
     fichier->addSeparator();
     QAction* quitter = fichier->addAction(tr("&Quitter"));
     quitter->setObjectName(QStringLiteral("actionQuitter"));
@@ -201,7 +205,8 @@ void TForm1::construitMenus()
 
     m_barre = new TBarreEtat(*statusBar(), *m_comptages, std::move(m_env.timerEtat), this);
     connect(&m_barre->annuler(), &QPushButton::clicked, this, &TForm1::annuleRapides);
-    m_enregistrement = new TEnregistrement(*m_comptages, *this, m_env.choisitFichier, m_env.demandeQuitter, this);
+    m_enregistrement = new TEnregistrement(*m_comptages, *this, m_env.choisitFichier, m_env.demandeQuitter,
+                                           m_env.choisitFichiersOuverts, this);
     connect(m_enregistrement, &TEnregistrement::message, m_barre, &TBarreEtat::message);
     m_rapides = new TRapides(
         *m_comptages, *m_compteur, *m_env.timer1, *m_env.timer2,
@@ -221,7 +226,8 @@ void TForm1::construitMenus()
 void TForm1::montreStatistiques()
 {
     if (!m_panneau)
-        m_panneau = new TPanneauStatistiques(*m_comptages, TNombres(m_env.separateur), this);
+        m_panneau = new TPanneauStatistiques(*m_comptages, TNombres(m_env.separateur),
+                                             [this] { return chsound->isChecked(); }, this);
     m_panneau->show();
     m_panneau->raise();
     m_panneau->activateWindow();
@@ -278,6 +284,16 @@ void TForm1::closeEvent(QCloseEvent* e)
         QMainWindow::closeEvent(e);
     else
         e->ignore();
+}
+
+void TForm1::ouvreComptages()
+{
+    m_enregistrement->ouvre(true);
+}
+
+void TForm1::ajouteComptages()
+{
+    m_enregistrement->ouvre(false);
 }
 
 void TForm1::copieComptages()

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 QString texteStatistiques(const TFigures& f, const TNombres& x)
@@ -63,8 +64,64 @@ QString texteStatistiques(const TFigures& f, const TNombres& x)
     return l.join(QLatin1Char('\n'));
 }
 
-TPanneauStatistiques::TPanneauStatistiques(const TComptages& comptages, TNombres nombres, QWidget* parent)
-    : QDialog(parent), m_comptages(comptages), m_nombres(std::move(nombres))
+QString texteResultat(const TResultat& r, const std::optional<TReference>& reference, bool son, const TNombres& x)
+{
+    if (r.n == 0)
+        return {};
+    const auto ecrit = [&x](const TGrandeur& g, const char* unite) {
+        const int d = std::max(0, g.ecrit.decimales);
+        return QCoreApplication::translate("TPanneauStatistiques", "%1 ± %2 %3")
+            .arg(x.decimal(g.ecrit.valeur, d), x.decimal(g.ecrit.incertitude, d),
+                 QCoreApplication::translate("TPanneauStatistiques", unite));
+    };
+    QStringList l;
+    l << QCoreApplication::translate("TPanneauStatistiques", "Résultat");
+    if (r.n == 1) {
+        l << QCoreApplication::translate("TPanneauStatistiques",
+                                         "Un seul comptage : il en faut au moins deux pour une incertitude-type.");
+    } else {
+        l << QCoreApplication::translate("TPanneauStatistiques", "m = %1 (u = s / √N, N = %2)")
+                 .arg(ecrit(r.moyenne, QT_TRANSLATE_NOOP("TPanneauStatistiques", "désintégrations par comptage")),
+                      x.entier(r.n));
+        if (r.activite)
+            l << QCoreApplication::translate("TPanneauStatistiques", "Activité : A = %1")
+                     .arg(ecrit(*r.activite, QT_TRANSLATE_NOOP("TPanneauStatistiques", "Bq")));
+        if (r.moyenne.valeur > 0)
+            l << QCoreApplication::translate("TPanneauStatistiques", "Incertitude relative u / m : %1")
+                     .arg(x.pourcent(r.incertitudeRelative));
+    }
+    const TReglagesCommuns& c = r.reglages;
+    if (!c.tous()) {
+        QStringList melanges;
+        if (!c.dureeS)
+            melanges << QCoreApplication::translate("TPanneauStatistiques", "durées");
+        if (!c.coeff)
+            melanges << QCoreApplication::translate("TPanneauStatistiques", "coefficients d'activité");
+        if (!c.source)
+            melanges << QCoreApplication::translate("TPanneauStatistiques", "sources");
+        l << QCoreApplication::translate("TPanneauStatistiques",
+                                         "L'histogramme mêle des comptages de réglages différents (%1) : pas de valeur de référence.")
+                 .arg(melanges.join(QStringLiteral(", ")));
+    } else if (reference) {
+        l << (son ? QCoreApplication::translate("TPanneauStatistiques",
+                                                "Valeur de référence de la source simulée, avec le son : m_ref = %1 (exacte, calculée sur la loi des intervalles)")
+                  : QCoreApplication::translate("TPanneauStatistiques",
+                                                "Valeur de référence de la source simulée : m_ref = %1 (exacte, calculée sur la loi des intervalles)"))
+                 .arg(x.decimal(reference->moyenne, 3));
+        if (const auto z = compareReference(r, reference->moyenne))
+            l << (z->compatible
+                      ? QCoreApplication::translate("TPanneauStatistiques",
+                                                    "Écart normalisé |m − m_ref| / u = %1 : le résultat est compatible avec la valeur de référence (écart inférieur ou égal à 2).")
+                      : QCoreApplication::translate("TPanneauStatistiques",
+                                                    "Écart normalisé |m − m_ref| / u = %1 : le résultat n'est pas compatible avec la valeur de référence (écart supérieur à 2)."))
+                     .arg(x.decimal(z->ecartNormalise, 2));
+    }
+    return l.join(QLatin1Char('\n'));
+}
+
+TPanneauStatistiques::TPanneauStatistiques(const TComptages& comptages, TNombres nombres,
+                                           std::function<bool()> sonActif, QWidget* parent)
+    : QDialog(parent), m_comptages(comptages), m_nombres(std::move(nombres)), m_sonActif(std::move(sonActif))
 {
     setObjectName(QStringLiteral("statistiques"));
     setWindowTitle(QCoreApplication::translate("TPanneauStatistiques", "Statistiques des comptages"));
@@ -96,7 +153,19 @@ void TPanneauStatistiques::showEvent(QShowEvent* e)
 void TPanneauStatistiques::miseAJour()
 {
     m_attente->stop();
-    m_texte->setText(texteStatistiques(figuresComptages(m_comptages.histo()), m_nombres));
+    QString texte = texteStatistiques(figuresComptages(m_comptages.histo()), m_nombres);
+    const TResultat r = resultatComptages(m_comptages.compteur().mesures());
+    std::optional<TReference> reference;
+    if (const auto reglage = r.reglages.tous()) {
+        const bool son = m_sonActif && m_sonActif();
+        if (!m_reference || !(m_reference->reglage == *reglage) || m_reference->son != son)
+            m_reference = Reference{*reglage, son, valeurReference(*reglage, son)};
+        reference = m_reference->valeur;
+    }
+    const QString resultat = texteResultat(r, reference, m_reference && m_reference->son, m_nombres);
+    if (!resultat.isEmpty())
+        texte += QStringLiteral("\n\n") + resultat;
+    m_texte->setText(texte);
     adjustSize();
 }
 

@@ -2,8 +2,12 @@
 
 #include "figures.h"
 #include "nombres.h"
+#include "resultat.h"
 
 #include <QDialog>
+
+#include <functional>
+#include <optional>
 
 class QLabel;
 class QTimer;
@@ -17,7 +21,10 @@ class TComptages;
 class TPanneauStatistiques : public QDialog {
     Q_OBJECT
 public:
-    TPanneauStatistiques(const TComptages& comptages, TNombres nombres, QWidget* parent = nullptr);
+    // `sonActif` says whether the counts are made with the click, which the
+    // reference value depends on.
+    TPanneauStatistiques(const TComptages& comptages, TNombres nombres, std::function<bool()> sonActif,
+                         QWidget* parent = nullptr);
 
     QString texte() const;
 
@@ -29,6 +36,15 @@ private:
 
     const TComptages& m_comptages;
     TNombres m_nombres;
+    std::function<bool()> m_sonActif;
+    // The reference value of the last setting asked: computing it takes up
+    // to a tenth of a second, the panel follows counts at the frame rate.
+    struct Reference {
+        TReglage reglage;
+        bool son = false;
+        TReference valeur;
+    };
+    std::optional<Reference> m_reference;
     QLabel* m_texte = nullptr;
     QTimer* m_attente = nullptr;
 };
@@ -36,3 +52,10 @@ private:
 // The panel's text as plain lines, one figure a line (also what a screen
 // reader reads); for no counts, says so.
 QString texteStatistiques(const TFigures& f, const TNombres& nombres);
+
+// The "Résultat" section, as the programme writes a measurement: m = x̄ ± u
+// with u rounded to one or two significant figures, the activity, the
+// relative uncertainty, which settings the counts mix, and, for counts of
+// one setting, the simulated source's exact value with the normalised gap.
+QString texteResultat(const TResultat& r, const std::optional<TReference>& reference, bool son,
+                      const TNombres& nombres);

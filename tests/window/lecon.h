@@ -47,6 +47,7 @@ struct Lecon {
     ManualTimer* timer2 = nullptr;
     ManualTimer* timerEtat = nullptr;
     QString fichier; // what the save dialog answers; empty: cancelled
+    QStringList fichiersOuverts; // what the open dialog answers; empty: cancelled
     QList<double> zooms; // each zoom the window asked to keep
     QList<TCompteur::Source> sources; // each source the window asked to keep
     int nombreRapides = 0; // what the fast counts' dialog answers; 0: cancelled
@@ -72,6 +73,7 @@ struct Lecon {
         timerEtat = t3.get();
         env.timerEtat = std::move(t3);
         env.choisitFichier = [this] { return fichier; };
+        env.choisitFichiersOuverts = [this] { return fichiersOuverts; };
         env.pageWeb = QStringLiteral("http://exemple.fr/radioactivite/");
         env.retientZoom = [this](double z) { zooms << z; };
         env.retientSource = [this](TCompteur::Source s) { sources << s; };

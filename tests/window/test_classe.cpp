@@ -1,0 +1,262 @@
+// The class's results: groups' files pooled into the histogram, the result
+// written as the programme asks, in the statistics panel.
+#include "lecon.h"
+
+#include "comptages.h"
+#include "graine.h"
+#include "tableau.h"
+#include "virtuel.h"
+
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+#include <numeric>
+
+class TestClasse : public QObject {
+    Q_OBJECT
+
+private slots:
+    void filesArePooledOrRefused_data();
+    void filesArePooledOrRefused();
+    void roundTripGivesBackTheSameCounts();
+    void resultAsTheProgrammeWritesIt();
+    void mixedSettingsAreSaid();
+    void openReplacesAndCanBeUndone();
+
+private:
+    QString ecrit(const QString& nom, const QByteArray& octets)
+    {
+        const QString chemin = m_dir.filePath(nom);
+        QFile f(chemin);
+        if (!f.open(QIODevice::WriteOnly) || f.write(octets) != octets.size())
+            qFatal("cannot write %s", qPrintable(chemin));
+        return chemin;
+    }
+    QTemporaryDir m_dir;
+};
+
+namespace {
+const QByteArray kEntete = "num\xc3\xa9ro;d\xc3\xa9sint\xc3\xa9grations;dur\xc3\xa9" "e (s);coefficient (ms);source";
+
+std::int64_t total(const Histogramme& h)
+{
+    return std::accumulate(h.begin(), h.end(), std::int64_t{0});
+}
+
+QString panneau(Lecon& l)
+{
+    l.form->show();
+    if (!QTest::qWaitForWindowActive(l.form.get()))
+        return {};
+    QTest::keyClick(l.form.get(), Qt::Key_F3);
+    auto* p = l.form->findChild<QDialog*>(QStringLiteral("statistiques"));
+    return p ? p->findChild<QLabel*>(QStringLiteral("texteStatistiques"))->text() : QString();
+}
+} // namespace
+
+void TestClasse::filesArePooledOrRefused_data()
+{
+    QTest::addColumn<QByteArray>("contenu");
+    QTest::addColumn<QList<int>>("comptes"); // the counts added, in order; empty: refused
+    QTest::addColumn<QString>("erreur");     // what the refusal says, beside the file's name
+    const QByteArray e = kEntete;
+    QTest::newRow("CR LF") << e + "\r\n1;12;2;200;gauss\r\n2;9;2;200;gauss\r\n" << QList<int>{12, 9} << QString();
+    QTest::newRow("LF, no last end") << e + "\n1;7;2;200;exp\n2;11;2;200;exp" << QList<int>{7, 11} << QString();
+    QTest::newRow("BOM") << "\xef\xbb\xbf" + e + "\r\n1;10;2;200;gauss\r\n" << QList<int>{10} << QString();
+    QTest::newRow("clipboard, tabs")
+        << QByteArray(e).replace(';', '\t') + "\r\n1\t8\t2\t200\tgauss\r\n" << QList<int>{8} << QString();
+    QTest::newRow("with groups") << e + ";groupe\r\n1;5;2;200;gauss;A\r\n2;6;2;200;gauss;B\r\n" << QList<int>{5, 6}
+                                 << QString();
+    QTest::newRow("empty file") << QByteArray() << QList<int>{} << QString();
+    QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0", 12) << QList<int>{} << QString();
+    QTest::newRow("another CSV") << QByteArray("a;b;c\r\n1;2;3\r\n") << QList<int>{} << QString();
+    QTest::newRow("not a whole count") << e + "\r\n1;12;2;200;gauss\r\n2;3,5;2;200;gauss\r\n" << QList<int>{}
+                                       << QStringLiteral("ligne 3");
+    QTest::newRow("negative count") << e + "\r\n1;-4;2;200;gauss\r\n" << QList<int>{} << QStringLiteral("ligne 2");
+    QTest::newRow("duration out of range") << e + "\r\n1;4;11;200;gauss\r\n" << QList<int>{} << QStringLiteral("ligne 2");
+    QTest::newRow("coefficient out of range") << e + "\r\n1;4;2;5;gauss\r\n" << QList<int>{} << QStringLiteral("ligne 2");
+    QTest::newRow("unknown source") << e + "\r\n1;4;2;200;cobalt\r\n" << QList<int>{} << QStringLiteral("ligne 2");
+}
+
+// Each good file adds its counts, with their settings, to those already
+// there; a bad one adds nothing, says which file and line is wrong, and the
+// counts already in the histogram stay.
+void TestClasse::filesArePooledOrRefused()
+{
+    QFETCH(QByteArray, contenu);
+    QFETCH(QList<int>, comptes);
+    QFETCH(QString, erreur);
+    Lecon l;
+    QTest::mouseClick(l.bouton("comone"), Qt::LeftButton);
+    l.finirComptage();
+    const Histogramme avant = l.compteur().histo();
+    const int premier = l.compteur().mesures().front().desintegrations;
+    const QString bon = ecrit(QStringLiteral("bon.csv"), kEntete + "\r\n1;3;1;100;exp\r\n");
+    const QString fichier = ecrit(QStringLiteral("groupe-%1.csv").arg(QTest::currentDataTag()).replace(' ', '_'), contenu);
+    l.fichiersOuverts = {bon, fichier}; // several at once: all or nothing
+    l.form->show();
+    QVERIFY(QTest::qWaitForWindowActive(l.form.get()));
+    QTest::keyClick(l.form.get(), Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_A); // Ajouter des comptages…
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    const auto& m = l.compteur().mesures();
+    if (comptes.isEmpty()) {
+        QCOMPARE(l.erreurs.size(), 1);
+        QVERIFY2(l.erreurs[0].contains(QFileInfo(fichier).fileName()), qPrintable(l.erreurs[0]));
+        QVERIFY2(erreur.isEmpty() || l.erreurs[0].contains(erreur), qPrintable(l.erreurs[0]));
+        QCOMPARE(l.compteur().histo(), avant);
+        QCOMPARE(m.size(), std::size_t{1});
+        QCOMPARE(int(m[0].desintegrations), premier);
+        return;
+    }
+    QVERIFY2(l.erreurs.isEmpty(), qPrintable(l.erreurs.join('\n')));
+    QCOMPARE(m.size(), std::size_t(2 + comptes.size()));
+    QCOMPARE(int(m[1].desintegrations), 3);
+    QCOMPARE(int(m[1].dureeS), 1);
+    QCOMPARE(int(m[1].coeffMs), 100);
+    QCOMPARE(m[1].source, TCompteur::Source::Exponentielle);
+    for (int k = 0; k < comptes.size(); ++k)
+        QCOMPARE(int(m[2 + k].desintegrations), comptes[k]);
+    QCOMPARE(total(l.compteur().histo()), std::int64_t(m.size()));
+    QCOMPARE(l.pic()->series().count(), m.size()); // the chart shows them
+    const auto& g = l.form->comptages().groupes();
+    QCOMPARE(QString::fromStdString(g[0]), QString());
+    QCOMPARE(QString::fromStdString(g[1]), QStringLiteral("bon"));
+    if (QByteArray(QTest::currentDataTag()) == "with groups")
+        QCOMPARE(QString::fromStdString(g[3]), QStringLiteral("B"));
+    else
+        QCOMPARE(QString::fromStdString(g[2]), QFileInfo(fichier).completeBaseName());
+}
+
+// Export, clear, open: the same counts, histogram and figures, each count
+// with its group.
+void TestClasse::roundTripGivesBackTheSameCounts()
+{
+    Lecon l;
+    const QString a = ecrit(QStringLiteral("a.csv"), QByteArray::fromStdString(tableauComptages(
+        comptagesVirtuels(25, {2, 200, TCompteur::Source::Exponentielle, false}, grainesFixes(1)), ';')));
+    const QString b = ecrit(QStringLiteral("b.csv"), QByteArray::fromStdString(tableauComptages(
+        comptagesVirtuels(25, {2, 200, TCompteur::Source::Exponentielle, false}, grainesFixes(2)), ';')));
+    l.fichiersOuverts = {a, b};
+    l.form->show();
+    QVERIFY(QTest::qWaitForWindowActive(l.form.get()));
+    QTest::keySequence(l.form->windowHandle(), QKeySequence::Open);
+    QCOMPARE(l.compteur().mesures().size(), std::size_t{50});
+    const auto mesures = l.compteur().mesures();
+    const Histogramme histo = l.compteur().histo();
+    const auto groupes = l.form->comptages().groupes();
+    const QString texte = panneau(l);
+    QVERIFY(texte.contains(QStringLiteral("Résultat")));
+    l.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(l.form.get()));
+
+    l.fichier = m_dir.filePath(QStringLiteral("classe.csv"));
+    QTest::keySequence(l.form->windowHandle(), QKeySequence::Save);
+    QFile f(l.fichier);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.readLine().startsWith(kEntete + ";groupe"));
+    QTest::mouseClick(l.bouton("comcls"), Qt::LeftButton);
+    QCOMPARE(l.compteur().mesures().size(), std::size_t{0});
+    l.fichiersOuverts = {l.fichier};
+    QTest::keySequence(l.form->windowHandle(), QKeySequence::Open);
+    QVERIFY2(l.erreurs.isEmpty(), qPrintable(l.erreurs.join('\n')));
+    QCOMPARE(l.compteur().histo(), histo);
+    QCOMPARE(l.form->comptages().groupes(), groupes);
+    QCOMPARE(QString::fromStdString(groupes.front()), QStringLiteral("a"));
+    QCOMPARE(QString::fromStdString(groupes.back()), QStringLiteral("b"));
+    const auto& relus = l.compteur().mesures();
+    QCOMPARE(relus.size(), mesures.size());
+    for (std::size_t k = 0; k < mesures.size(); ++k)
+        QVERIFY(relus[k].desintegrations == mesures[k].desintegrations && relus[k].dureeS == mesures[k].dureeS &&
+                relus[k].coeffMs == mesures[k].coeffMs && relus[k].source == mesures[k].source);
+    QCOMPARE(panneau(l), texte);
+}
+
+// Three groups of 25 counts from the exponential source at 2 s and 200 ms:
+// m = x̄ ± u with u to two significant figures (its first digits 100 to
+// 354) or one, x̄ to the same place, the activity, and the exact reference
+// value with the normalised gap.
+void TestClasse::resultAsTheProgrammeWritesIt()
+{
+    const ReglagesComptage r{2, 200, TCompteur::Source::Exponentielle, false};
+    QStringList fichiers;
+    std::vector<TCompteur::Mesure> toutes;
+    for (std::uint32_t g : {11u, 12u, 13u}) {
+        const auto m = comptagesVirtuels(25, r, grainesFixes(g));
+        toutes.insert(toutes.end(), m.begin(), m.end());
+        fichiers << ecrit(QStringLiteral("groupe%1.csv").arg(g), QByteArray::fromStdString(tableauComptages(m, ';')));
+    }
+    Lecon l({}, QStringLiteral(","));
+    l.fichiersOuverts = fichiers;
+    l.form->show();
+    QVERIFY(QTest::qWaitForWindowActive(l.form.get()));
+    QTest::keySequence(l.form->windowHandle(), QKeySequence::Open);
+    const QString texte = panneau(l);
+
+    // The figures, computed here from the counts.
+    double somme = 0;
+    for (const auto& m : toutes)
+        somme += m.desintegrations;
+    const double n = toutes.size(), moyenne = somme / n;
+    double carres = 0;
+    for (const auto& m : toutes)
+        carres += (m.desintegrations - moyenne) * (m.desintegrations - moyenne);
+    const double u = std::sqrt(carres / (n - 1) / n);
+    const QRegularExpression re(QStringLiteral("m = (\\d+),(\\d+) ± (\\d+),(\\d+) désintégrations par comptage \\(u = s / √N, N = 75\\)"));
+    const auto lu = re.match(texte);
+    QVERIFY2(lu.hasMatch(), qPrintable(texte));
+    QCOMPARE(lu.captured(2).size(), lu.captured(4).size()); // the same decimal place
+    const double mEcrit = (lu.captured(1) + '.' + lu.captured(2)).toDouble();
+    const double uEcrit = (lu.captured(3) + '.' + lu.captured(4)).toDouble();
+    const double pas = std::pow(10.0, -lu.captured(2).size());
+    QVERIFY2(std::abs(uEcrit - u) <= pas / 2 + 1e-12 && std::abs(mEcrit - moyenne) <= pas / 2 + 1e-12, qPrintable(texte));
+    const int chiffres = QString::number(uEcrit / pas, 'f', 0).size(); // significant figures of u
+    QVERIFY2(chiffres == 1 || chiffres == 2, qPrintable(texte));
+    QVERIFY2(texte.contains(QStringLiteral("Activité : A = ")), qPrintable(texte));
+    QVERIFY2(texte.contains(QStringLiteral("m_ref = ")), qPrintable(texte));
+    QVERIFY2(texte.contains(QStringLiteral("Écart normalisé |m − m_ref| / u = ")), qPrintable(texte));
+}
+
+void TestClasse::mixedSettingsAreSaid()
+{
+    Lecon l;
+    l.fichiersOuverts = {ecrit(QStringLiteral("melange.csv"), kEntete + "\r\n1;10;2;200;gauss\r\n2;30;3;100;gauss\r\n")};
+    l.form->show();
+    QVERIFY(QTest::qWaitForWindowActive(l.form.get()));
+    QTest::keySequence(l.form->windowHandle(), QKeySequence::Open);
+    const QString texte = panneau(l);
+    QVERIFY2(texte.contains(QStringLiteral("mêle des comptages de réglages différents (durées, coefficients d'activité)")),
+             qPrintable(texte));
+    QVERIFY(!texte.contains(QStringLiteral("m_ref")));
+}
+
+// Ouvrir replaces the histogram, as "CLS all" clears it: Ctrl+Z gives back
+// what was there.
+void TestClasse::openReplacesAndCanBeUndone()
+{
+    Lecon l;
+    for (int k = 0; k < 3; ++k) {
+        QTest::mouseClick(l.bouton("comone"), Qt::LeftButton);
+        l.finirComptage();
+    }
+    const Histogramme avant = l.compteur().histo();
+    l.fichiersOuverts = {ecrit(QStringLiteral("un.csv"), kEntete + "\r\n1;4;2;200;gauss\r\n")};
+    l.form->show();
+    QVERIFY(QTest::qWaitForWindowActive(l.form.get()));
+    QTest::keySequence(l.form->windowHandle(), QKeySequence::Open);
+    QCOMPARE(l.compteur().mesures().size(), std::size_t{1});
+    QTest::keySequence(l.form->windowHandle(), QKeySequence::Undo);
+    QCOMPARE(l.compteur().histo(), avant);
+    QCOMPARE(l.compteur().mesures().size(), std::size_t{3});
+    QCOMPARE(l.pic()->series().count(), std::size_t{3});
+}
+
+QTEST_MAIN(TestClasse)
+#include "test_classe.moc"
