@@ -1,0 +1,549 @@
+#include "decroissance.h"
+
+#include "generateur.h"
+#include "graine.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <numeric>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+bool dans(double x, double bas, double haut)
+{
+    return x >= bas && x <= haut; // false for NaN
+}
+
+// Copies to `sortie`, in order, those of the n instants a non-paralysable
+// dead time records: a is lost when a < seuil, seuil being r + tau for the
+// last recorded r. Returns how many are kept; `seuil` carries over to the
+// next call. Without a branch: at a high rate about half the counts are
+// lost, and a branch on each would be mispredicted. The one chain of
+// dependent steps, compare then select, stays in a vector register where
+// there is one.
+std::size_t appliqueTempsMort(const double* instants, std::size_t n, double* sortie, double tau, double& seuil)
+{
+    std::size_t gardes = 0;
+#if defined(__SSE2__)
+    __m128d s = _mm_set_sd(seuil);
+    const __m128d t = _mm_set_sd(tau);
+    for (std::size_t k = 0; k < n; ++k) {
+        const __m128d a = _mm_set_sd(instants[k]);
+        const __m128d garde = _mm_cmpge_sd(a, s); // all ones when kept
+        sortie[gardes] = instants[k];
+        gardes += static_cast<std::size_t>(_mm_movemask_pd(garde) & 1);
+        s = _mm_or_pd(_mm_and_pd(garde, _mm_add_sd(a, t)), _mm_andnot_pd(garde, s));
+    }
+    seuil = _mm_cvtsd_f64(s);
+#else
+    std::uint64_t s = std::bit_cast<std::uint64_t>(seuil);
+    for (std::size_t k = 0; k < n; ++k) {
+        const double a = instants[k];
+        const bool garde = !(a < std::bit_cast<double>(s));
+        sortie[gardes] = a;
+        gardes += garde;
+        const std::uint64_t masque = -static_cast<std::uint64_t>(garde);
+        s = (std::bit_cast<std::uint64_t>(a + tau) & masque) | (s & ~masque);
+    }
+    seuil = std::bit_cast<double>(s);
+#endif
+    return gardes;
+}
+
+} // namespace
+
+void valide(const ReglagesDecroissance& r)
+{
+    if (!dans(r.demiVieS, kDemiVieMinS, kDemiVieMaxS))
+        throw ReglageInvalide("La demi-vie doit être comprise entre 1 s et 24 h.");
+    if (!(r.activite == 0 || dans(r.activite, 1, kActiviteMax)))
+        throw ReglageInvalide(
+            "L'activité initiale doit être comprise entre 1 et 2000 désintégrations détectées par seconde.");
+    if (!dans(r.bruitDeFond, 0, kBruitDeFondMax))
+        throw ReglageInvalide("Le bruit de fond doit être compris entre 0 et 10 coups par seconde.");
+    if (!dans(r.intervalleS, kIntervalleMinS, kIntervalleMaxS))
+        throw ReglageInvalide("L'intervalle de comptage doit être compris entre 1 et 60 s.");
+    if (r.intervalles < 1 || r.intervalles > kIntervallesMax)
+        throw ReglageInvalide("Le nombre d'intervalles doit être compris entre 1 et 1000.");
+    if (!dans(r.tempsMortUs, 0, kTempsMortMaxUs))
+        throw ReglageInvalide("Le temps mort doit être compris entre 0 et 500 µs.");
+}
+
+int intervallesPourDuree(double dureeS, double intervalleS)
+{
+    const double q = dureeS / intervalleS;
+    if (!(q > 1))
+        return 1;
+    const double entier = std::round(q);
+    const double n = std::fabs(q - entier) <= 1e-9 * entier ? entier : std::ceil(q);
+    return n >= std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(n);
+}
+
+double constanteRadioactive(double demiVieS)
+{
+    return std::numbers::ln2 / demiVieS;
+}
+
+std::int64_t noyauxInitiaux(const ReglagesDecroissance& r)
+{
+    return static_cast<std::int64_t>(std::floor(r.activite / constanteRadioactive(r.demiVieS) + 0.5));
+}
+
+double demiVieInconnue(std::uint32_t base)
+{
+    Lcg g(graineComptage(base, 0));
+    return 20.0 * std::pow(30.0, g.uniform());
+}
+
+TDecroissance::TDecroissance(const ReglagesDecroissance& r, std::uint32_t base)
+    : m_reglages(r), m_base(base), m_lambda(constanteRadioactive(r.demiVieS)), m_tau(r.tempsMortUs / 1e6),
+      m_restants(0)
+{
+    valide(r);
+    m_restants = noyauxInitiaux(r);
+    // Room for the first interval's draws, 5 standard deviations over their
+    // mean, so that the buffers grow rarely after it.
+    const double moyenne = static_cast<double>(m_restants) * -std::expm1(-m_lambda * r.intervalleS);
+    m_source.reserve(static_cast<std::size_t>(moyenne + 5 * std::sqrt(moyenne)) + 16);
+    const double bruit = r.bruitDeFond * r.intervalleS;
+    m_bruit.reserve(static_cast<std::size_t>(bruit + 5 * std::sqrt(bruit)) + 16);
+}
+
+std::optional<TIntervalle> TDecroissance::suivant()
+{
+    if (fini())
+        return std::nullopt;
+    ++m_faits;
+    const double dt = m_reglages.intervalleS;
+    TIntervalle i;
+    i.debut = static_cast<double>(m_faits - 1) * dt;
+    Lcg g(graineComptage(m_base, static_cast<std::uint32_t>(m_faits)));
+
+    m_bruit.clear();
+    double t = 0;
+    if (const double b = m_reglages.bruitDeFond; b > 0) {
+        for (;;) {
+            t += -std::log(1.0 - g.uniform()) / b;
+            if (!(t < dt))
+                break;
+            m_bruit.push_back(i.debut + t);
+        }
+    }
+    m_source.clear();
+    t = 0;
+    for (std::int64_t n = m_restants; n > 0; --n) {
+        t += -std::log(1.0 - g.uniform()) / (static_cast<double>(n) * m_lambda);
+        if (!(t < dt))
+            break;
+        m_source.push_back(i.debut + t);
+    }
+    i.desintegrations = static_cast<std::int64_t>(m_source.size());
+    i.bruit = static_cast<std::int64_t>(m_bruit.size());
+    m_restants -= i.desintegrations;
+    i.restants = m_restants;
+
+    i.instants.resize(m_source.size() + m_bruit.size());
+    if (m_tau > 0) {
+        // In a pass of its own, away from the draws (every value kept across
+        // the logarithm's call would go through memory), merging as it goes:
+        // the source's runs between two background counts are filtered whole.
+        double* const sortie = i.instants.data();
+        std::size_t gardes = 0;
+        const double* s = m_source.data();
+        const double* const finSource = s + m_source.size();
+        for (const double& b : m_bruit) {
+            const double* const avant = std::upper_bound(s, finSource, b);
+            gardes += appliqueTempsMort(s, static_cast<std::size_t>(avant - s), sortie + gardes, m_tau, m_seuil);
+            gardes += appliqueTempsMort(&b, 1, sortie + gardes, m_tau, m_seuil);
+            s = avant;
+        }
+        gardes += appliqueTempsMort(s, static_cast<std::size_t>(finSource - s), sortie + gardes, m_tau, m_seuil);
+        i.instants.resize(gardes);
+        i.perdus = i.desintegrations + i.bruit - static_cast<std::int64_t>(gardes);
+    } else {
+        std::merge(m_source.begin(), m_source.end(), m_bruit.begin(), m_bruit.end(), i.instants.begin());
+    }
+    i.coups = static_cast<std::int64_t>(i.instants.size());
+    return i;
+}
+
+std::vector<TIntervalle> serieDecroissance(const ReglagesDecroissance& r, std::uint32_t base)
+{
+    TDecroissance d(r, base);
+    std::vector<TIntervalle> serie;
+    serie.reserve(static_cast<std::size_t>(r.intervalles));
+    while (auto i = d.suivant()) {
+        i->instants = {};
+        serie.push_back(std::move(*i));
+    }
+    return serie;
+}
+
+std::vector<std::int64_t> coupsEnregistres(const std::vector<TIntervalle>& serie)
+{
+    std::vector<std::int64_t> c;
+    c.reserve(serie.size());
+    for (const TIntervalle& i : serie)
+        c.push_back(i.coups);
+    return c;
+}
+
+BruitDeFond bruitFixe(double coupsParSeconde)
+{
+    BruitDeFond b;
+    b.coupsParSeconde = coupsParSeconde;
+    return b;
+}
+
+BruitDeFond bruitMesure(std::int64_t coups, double dureeS)
+{
+    BruitDeFond b;
+    b.mesure = true;
+    b.coups = coups;
+    b.dureeS = dureeS;
+    return b;
+}
+
+BruitDeFond bruitMesure(const std::vector<TIntervalle>& serie, double intervalleS)
+{
+    std::int64_t n = 0;
+    for (const TIntervalle& i : serie)
+        n += i.coups;
+    return bruitMesure(n, static_cast<double>(serie.size()) * intervalleS);
+}
+
+double TAjustement::ecartNormalise(double demiVieReferenceS) const
+{
+    return std::fabs(demiVieS - demiVieReferenceS) / uDemiVieS;
+}
+
+namespace {
+
+// The parameters: θ = (ln A0, ln λ, b), b only when it is fitted. Logarithms
+// keep A0 and λ positive and the iterations well scaled.
+constexpr int kMaxParametres = 3;
+using Vecteur = std::array<double, kMaxParametres>;
+using Matrice = std::array<Vecteur, kMaxParametres>;
+
+// Solves a x = y for a symmetric positive definite a of size n (Cholesky);
+// false when a is not positive definite.
+bool resous(Matrice a, Vecteur y, int n, Vecteur& x)
+{
+    for (int j = 0; j < n; ++j) {
+        double d = a[j][j];
+        for (int k = 0; k < j; ++k)
+            d -= a[j][k] * a[j][k];
+        if (!(d > 0))
+            return false;
+        a[j][j] = std::sqrt(d);
+        for (int i = j + 1; i < n; ++i) {
+            double s = a[i][j];
+            for (int k = 0; k < j; ++k)
+                s -= a[i][k] * a[j][k];
+            a[i][j] = s / a[j][j];
+        }
+    }
+    for (int i = 0; i < n; ++i) {
+        for (int k = 0; k < i; ++k)
+            y[i] -= a[i][k] * y[k];
+        y[i] /= a[i][i];
+    }
+    for (int i = n - 1; i >= 0; --i) {
+        for (int k = i + 1; k < n; ++k)
+            y[i] -= a[k][i] * y[k];
+        y[i] /= a[i][i];
+    }
+    x = y;
+    return true;
+}
+
+class Modele {
+public:
+    Modele(const std::vector<std::int64_t>& y, double dt, double bruitFixe, const BruitDeFond* mesure)
+        : m_y(y), m_dt(dt), m_bruitFixe(bruitFixe), m_mesure(mesure), m_n(mesure ? 3 : 2)
+    {
+    }
+
+    int parametres() const { return m_n; }
+    double bruit(const Vecteur& th) const { return m_mesure ? th[2] : m_bruitFixe; }
+
+    // Calls f(y, mu, ∂mu/∂θ) for every interval, then the measured background.
+    template <class F>
+    bool pourChaque(const Vecteur& th, F&& f) const
+    {
+        const double a0 = std::exp(th[0]);
+        const double lambda = std::exp(th[1]);
+        const double b = bruit(th);
+        const double x = lambda * m_dt;
+        const double em1 = std::expm1(-x);
+        const double h = -em1 / lambda;                          // (1 - e^(-λΔt)) / λ
+        const double lh = (x * std::exp(-x) + em1) / lambda;     // λ dh/dλ
+        for (std::size_t i = 0; i < m_y.size(); ++i) {
+            const double t = static_cast<double>(i) * m_dt;
+            const double e = std::exp(-lambda * t);
+            const double g = e * h;
+            const double mu = b * m_dt + a0 * g;
+            Vecteur d{a0 * g, a0 * (-lambda * t * g + e * lh), m_dt};
+            if (!f(static_cast<double>(m_y[i]), mu, d))
+                return false;
+        }
+        if (m_mesure) {
+            Vecteur d{0, 0, m_mesure->dureeS};
+            if (!f(static_cast<double>(m_mesure->coups), b * m_mesure->dureeS, d))
+                return false;
+        }
+        return true;
+    }
+
+    // The log-likelihood up to a constant; -inf where a count has no chance.
+    double logL(const Vecteur& th) const
+    {
+        if (m_mesure && !(th[2] > 0))
+            return -std::numeric_limits<double>::infinity();
+        double l = 0;
+        const bool ok = pourChaque(th, [&](double y, double mu, const Vecteur&) {
+            if (mu > 0)
+                l += y * std::log(mu) - mu;
+            else if (!(mu == 0 && y == 0))
+                return false;
+            return true;
+        });
+        return ok && std::isfinite(l) ? l : -std::numeric_limits<double>::infinity();
+    }
+
+    // The gradient of logL and the Fisher information at θ.
+    void information(const Vecteur& th, Vecteur& grad, Matrice& info) const
+    {
+        grad = {};
+        info = {};
+        pourChaque(th, [&](double y, double mu, const Vecteur& d) {
+            if (mu > 0) // an interval of mean 0 (and no count) carries no information
+                for (int j = 0; j < m_n; ++j) {
+                    grad[j] += (y / mu - 1) * d[j];
+                    for (int k = 0; k < m_n; ++k)
+                        info[j][k] += d[j] * d[k] / mu;
+                }
+            return true;
+        });
+    }
+
+    // The observed information, -∂²logL/∂θ², by central differences of the
+    // analytic gradient.
+    Matrice observee(const Vecteur& th) const
+    {
+        Matrice h{};
+        for (int k = 0; k < m_n; ++k) {
+            const double pas = 1e-5 * (k < 2 ? 1 : std::max(std::fabs(th[k]), 1e-9));
+            Vecteur plus = th, moins = th, gPlus, gMoins;
+            plus[k] += pas;
+            moins[k] -= pas;
+            Matrice inutile;
+            information(plus, gPlus, inutile);
+            information(moins, gMoins, inutile);
+            for (int j = 0; j < m_n; ++j)
+                h[j][k] = -(gPlus[j] - gMoins[j]) / (2 * pas);
+        }
+        for (int j = 0; j < m_n; ++j)
+            for (int k = 0; k < j; ++k)
+                h[j][k] = h[k][j] = (h[j][k] + h[k][j]) / 2;
+        return h;
+    }
+
+    void ecarts(const Vecteur& th, double& deviance, double& khi2) const
+    {
+        deviance = khi2 = 0;
+        pourChaque(th, [&](double y, double mu, const Vecteur&) {
+            if (mu > 0) {
+                deviance += 2 * ((y > 0 ? y * std::log(y / mu) : 0) - (y - mu));
+                khi2 += (y - mu) * (y - mu) / mu;
+            }
+            return true;
+        });
+    }
+
+private:
+    const std::vector<std::int64_t>& m_y;
+    double m_dt;
+    double m_bruitFixe;
+    const BruitDeFond* m_mesure;
+    int m_n;
+};
+
+// Start values: the excess over the background, ln(excess) against the
+// interval's middle by weighted least squares (weights excess² / count, the
+// inverse of its variance), A0 then matched to the total excess.
+Vecteur depart(const std::vector<std::int64_t>& y, double dt, double b, bool bruitLibre)
+{
+    double sw = 0, sx = 0, sz = 0, sxx = 0, sxz = 0, exces = 0, moment = 0;
+    int points = 0;
+    for (std::size_t i = 0; i < y.size(); ++i) {
+        const double x = (static_cast<double>(i) + 0.5) * dt;
+        const double e = static_cast<double>(y[i]) - b * dt;
+        if (e <= 0)
+            continue;
+        exces += e;
+        moment += e * x;
+        if (e < 1)
+            continue;
+        const double w = e * e / static_cast<double>(y[i]);
+        const double z = std::log(e);
+        sw += w;
+        sx += w * x;
+        sz += w * z;
+        sxx += w * x * x;
+        sxz += w * x * z;
+        ++points;
+    }
+    const double duree = static_cast<double>(y.size()) * dt;
+    double lambda = 0;
+    const double den = sw * sxx - sx * sx;
+    if (points >= 2 && den > 0)
+        lambda = -(sw * sxz - sx * sz) / den;
+    if (!(lambda > 1 / duree)) // flat or rising: start from the excess's mean time
+        lambda = 1 / std::max(moment / exces, dt);
+    // No exponential may underflow over the series at the start.
+    lambda = std::min({lambda, 5 / dt, 700 / duree});
+    const double h = -std::expm1(-lambda * dt) / lambda;
+    double somme = 0;
+    for (std::size_t i = 0; i < y.size(); ++i)
+        somme += std::exp(-lambda * static_cast<double>(i) * dt) * h;
+    Vecteur th{std::log(exces / somme), std::log(lambda), bruitLibre ? b : 0};
+    return th;
+}
+
+} // namespace
+
+TAjustement ajusteDecroissance(const std::vector<std::int64_t>& coups, double intervalleS, const BruitDeFond& bruit)
+{
+    if (!dans(intervalleS, kIntervalleMinS, kIntervalleMaxS))
+        throw ReglageInvalide("L'intervalle de comptage doit être compris entre 1 et 60 s.");
+    if (coups.size() < 3)
+        throw AjustementImpossible(kMessageTropPeuDIntervalles);
+    if (std::any_of(coups.begin(), coups.end(), [](std::int64_t c) { return c < 0; }))
+        throw AjustementImpossible(kMessageComptageNegatif);
+    if (bruit.mesure ? !(bruit.coups >= 0 && bruit.dureeS > 0 && std::isfinite(bruit.dureeS))
+                     : !(bruit.coupsParSeconde >= 0 && std::isfinite(bruit.coupsParSeconde)))
+        throw AjustementImpossible(kMessageBruitInvalide);
+    if (std::all_of(coups.begin(), coups.end(), [](std::int64_t c) { return c == 0; }))
+        throw AjustementImpossible(kMessageAucunCoup);
+
+    // A background measured at no count fixes b at 0: its likelihood is
+    // largest there, at the edge, where it carries no uncertainty.
+    const bool libre = bruit.mesure && bruit.coups > 0;
+    const double b0 = bruit.mesure ? static_cast<double>(bruit.coups) / bruit.dureeS : bruit.coupsParSeconde;
+    double exces = 0;
+    for (std::int64_t c : coups)
+        exces += std::max(0.0, static_cast<double>(c) - b0 * intervalleS);
+    if (!(exces > 0))
+        throw AjustementImpossible(kMessageSousLeBruit);
+
+    const Modele m(coups, intervalleS, libre ? 0 : b0, libre ? &bruit : nullptr);
+    const int n = m.parametres();
+    const double duree = static_cast<double>(coups.size()) * intervalleS;
+    const double lnLambdaMin = std::log(std::numbers::ln2 / (1000 * duree));
+    // Past 20 e-foldings in the first interval the later ones hold no
+    // decay: the likelihood only flattens out as λ grows.
+    const double lnLambdaMax = std::log(20 / intervalleS);
+
+    Vecteur th = depart(coups, intervalleS, b0, libre);
+    double l = m.logL(th);
+    TAjustement r;
+    Vecteur grad;
+    Matrice info;
+    double amortissement = 1e-3;
+    constexpr int kIterationsMax = 500;
+    for (r.iterations = 0; r.iterations < kIterationsMax; ++r.iterations) {
+        m.information(th, grad, info);
+        // Newton's step on the observed information where it is positive
+        // definite; Fisher's scoring elsewhere, which alone converges only
+        // linearly, zigzagging, on a weak source under a strong background.
+        Matrice courbure = m.observee(th);
+        Vecteur newton;
+        if (!resous(courbure, grad, n, newton)) {
+            courbure = info;
+            resous(courbure, grad, n, newton);
+        }
+        // The Newton decrement: the squared distance to the estimate in
+        // standard uncertainties, about twice what the likelihood can still gain.
+        double decrement = 0;
+        for (int j = 0; j < n; ++j)
+            decrement += grad[j] * newton[j];
+        if (!std::isfinite(decrement))
+            decrement = std::numeric_limits<double>::infinity();
+        // Summed over large counts, the likelihood and its gradient carry
+        // rounding errors in proportion to their size.
+        const double assez = std::max(1e-10, 1e-15 * std::fabs(l));
+        if (decrement < assez) {
+            r.converge = true;
+            break;
+        }
+        bool accepte = false;
+        for (int essai = 0; essai < 60 && !accepte; ++essai) {
+            Matrice a = courbure;
+            for (int j = 0; j < n; ++j)
+                a[j][j] += amortissement * courbure[j][j];
+            Vecteur pas;
+            if (!resous(a, grad, n, pas)) {
+                amortissement *= 10;
+                continue;
+            }
+            Vecteur essaye = th;
+            for (int j = 0; j < n; ++j)
+                essaye[j] += j < 2 ? std::clamp(pas[j], -2.0, 2.0) : pas[j];
+            const double le = m.logL(essaye);
+            if (le > l) {
+                accepte = true;
+                th = essaye;
+                l = le;
+                amortissement = std::max(amortissement / 10, 1e-12);
+            } else {
+                amortissement *= 10;
+            }
+        }
+        if (th[1] < lnLambdaMin)
+            throw AjustementImpossible(kMessageSansDecroissance);
+        // A source expected to give less than a count over the series is
+        // not seen: the likelihood only flattens out as A0 goes to 0.
+        const double lambda = std::exp(th[1]);
+        if (std::exp(th[0]) / lambda * -std::expm1(-lambda * duree) < 0.5)
+            throw AjustementImpossible(kMessageSousLeBruit);
+        if (th[1] > lnLambdaMax)
+            throw AjustementImpossible(kMessageTropRapide);
+        if (!accepte) {
+            // No step gains: as near as double precision goes, if near at all.
+            r.converge = decrement < 100 * assez;
+            break;
+        }
+    }
+
+    m.information(th, grad, info);
+    Matrice cov{};
+    for (int j = 0; j < n; ++j) {
+        Vecteur e{};
+        e[j] = 1;
+        Vecteur col;
+        if (!resous(info, e, n, col))
+            throw AjustementImpossible(kMessageSansDecroissance);
+        for (int k = 0; k < n; ++k)
+            cov[k][j] = col[k];
+    }
+    const double lambda = std::exp(th[1]);
+    r.demiVieS = std::numbers::ln2 / lambda;
+    r.uDemiVieS = r.demiVieS * std::sqrt(cov[1][1]);
+    r.activite = std::exp(th[0]);
+    r.uActivite = r.activite * std::sqrt(cov[0][0]);
+    r.bruitDeFond = m.bruit(th);
+    r.uBruitDeFond = libre ? std::sqrt(cov[2][2]) : 0;
+    r.bruitMesure = bruit.mesure;
+    m.ecarts(th, r.deviance, r.khi2);
+    r.degres = static_cast<int>(coups.size()) + (libre ? 1 : 0) - n;
+    return r;
+}

@@ -1,0 +1,233 @@
+#!/usr/bin/python3
+"""Independent reference for decaying-source series (counter/decroissance.h):
+replays a series exactly from the documented rule, gives each interval's
+exact moments, and fits the decay law by its own route. Nothing is shared
+with the C++ code under test: the generator in integers, the draws with the
+C library's log and pow (Python's math module calls them, as C++ does),
+the moments from scipy.integrate and scipy.stats, the fit by Nelder-Mead
+with a Fisher information from finite differences.
+
+Usage (decimal points; every option has the core's default):
+  golden_decroissance.py serie --demi-vie S|inconnue --activite A --bruit B
+        --intervalle S --intervalles N --temps-mort US --graine G [--instants]
+      -> "debut;coups;desintegrations;bruit;perdus;restants[;instants]", one
+         row an interval, the instants (s) separated by spaces
+  golden_decroissance.py inconnue --graine G       -> the hidden half-life, s
+  golden_decroissance.py attendus --demi-vie S --activite A --bruit B
+        --intervalle S --intervalles N [--temps-mort US]
+      -> "debut;moyenne;variance;moment4;enregistres": the counts' exact mean,
+         variance and fourth central moment without dead time, and the
+         recorded mean a non-paralysable dead time gives, m = n / (1 + n tau)
+         integrated over the interval at the mean rate n(t)
+  golden_decroissance.py ajuste --intervalle S --coups C1,C2,...
+        (--bruit-coups N --bruit-duree S | --bruit-fixe B)
+      -> "demi_vie;u_demi_vie;activite;u_activite;bruit;u_bruit;deviance;khi2;ddl"
+"""
+import argparse
+import math
+import sys
+
+import numpy as np
+from scipy import integrate, optimize, stats
+
+TWO32 = 1 << 32
+
+
+def fmix32(h):
+    h ^= h >> 16
+    h = (h * 0x85EBCA6B) % TWO32
+    h ^= h >> 13
+    h = (h * 0xC2B2AE35) % TWO32
+    h ^= h >> 16
+    return h
+
+
+def graine(g, k):
+    return fmix32((g + (k - 1) * 0x9E3779B9) % TWO32)
+
+
+class Generateur:
+    def __init__(self, seed):
+        self.x = seed
+
+    def u(self):
+        self.x = (self.x * 134775813 + 1) % TWO32
+        return self.x / 4294967296.0
+
+
+def inconnue(g):
+    return 20.0 * 30.0 ** Generateur(graine(g, 0)).u()
+
+
+def noyaux(activite, lam):
+    return math.floor(activite / lam + 0.5)
+
+
+def serie(T, A, b, dt, intervalles, tau_us, g):
+    lam = math.log(2.0) / T
+    tau = tau_us / 1e6
+    n = noyaux(A, lam)
+    dernier = None
+    rows = []
+    for k in range(1, intervalles + 1):
+        debut = (k - 1) * dt
+        gen = Generateur(graine(g, k))
+        # The background first, then the source, from the same generator;
+        # each draw's exponential gap added to the interval's own clock.
+        bruit = []
+        if b > 0:
+            t = 0.0
+            while True:
+                t += -math.log(1.0 - gen.u()) / b
+                if not t < dt:
+                    break
+                bruit.append(debut + t)
+        source = []
+        t = 0.0
+        while n > 0:
+            t += -math.log(1.0 - gen.u()) / (n * lam)
+            if not t < dt:
+                break
+            source.append(debut + t)
+            n -= 1
+        # Non-paralysable: only a recorded count starts a dead time.
+        gardes, perdus = [], 0
+        for a in sorted(source + bruit):
+            if tau > 0 and dernier is not None and a < dernier + tau:
+                perdus += 1
+            else:
+                gardes.append(a)
+                dernier = a
+        rows.append((debut, len(gardes), len(source), len(bruit), perdus, n, gardes))
+    return rows
+
+
+def attendus(T, A, b, dt, intervalles, tau_us):
+    lam = math.log(2.0) / T
+    n0 = noyaux(A, lam)
+    tau = tau_us / 1e6
+    out = []
+    for i in range(intervalles):
+        t0 = i * dt
+        # The chance that one nucleus decays in [t0, t0 + dt): the decay integral.
+        q = integrate.quad(lambda t: lam * math.exp(-lam * t), t0, t0 + dt, epsabs=0, epsrel=1e-13)[0]
+        mean, var, m4 = b * dt, b * dt, b * dt + 3 * (b * dt) ** 2
+        if n0 > 0:
+            bm, bv, _, bk = (float(v) for v in stats.binom(n0, q).stats(moments="mvsk"))
+            # Cumulants add: kappa4 = excess kurtosis * var^2, mu4 = kappa4 + 3 var^2.
+            k4 = bk * bv * bv + (b * dt)
+            mean, var = bm + b * dt, bv + b * dt
+            m4 = k4 + 3 * var * var
+        rate = lambda t: A * math.exp(-lam * t) + b
+        rec = integrate.quad(lambda t: rate(t) / (1 + rate(t) * tau), t0, t0 + dt, epsabs=0, epsrel=1e-12)[0]
+        out.append((t0, mean, var, m4, rec))
+    return out
+
+
+def ajuste(dt, y, bruit_coups, bruit_duree, bruit_fixe):
+    y = np.asarray(y, dtype=float)
+    t = np.arange(len(y)) * dt
+    mesure = bruit_duree is not None and bruit_coups > 0
+
+    def mu(a0, lam, b):
+        return b * dt + a0 / lam * (np.exp(-lam * t) - np.exp(-lam * (t + dt)))
+
+    def params(th):
+        a0, lam = math.exp(th[0]), math.exp(th[1])
+        b = math.exp(th[2]) if mesure else (0.0 if bruit_duree is not None else bruit_fixe)
+        return a0, lam, b
+
+    def nll(th):
+        a0, lam, b = params(th)
+        m = mu(a0, lam, b)
+        if np.any(m < 0) or np.any((m == 0) & (y > 0)):
+            return np.inf
+        pos = m > 0
+        v = -(np.sum(y[pos] * np.log(m[pos])) - np.sum(m))
+        if mesure:
+            v -= bruit_coups * math.log(b * bruit_duree) - b * bruit_duree
+        return v
+
+    b0 = bruit_coups / bruit_duree if bruit_duree is not None else bruit_fixe
+    e = y - b0 * dt
+    ok = e >= 1
+    slope = np.polyfit(t[ok] + dt / 2, np.log(e[ok]), 1, w=np.sqrt(e[ok] ** 2 / y[ok]))[0] if ok.sum() >= 2 else 0
+    lam0 = -slope if -slope > 1 / (len(y) * dt) else 1 / (len(y) * dt)
+    a00 = max(e.clip(min=0).sum(), 1) * lam0 / (1 - math.exp(-lam0 * len(y) * dt))
+    th = [math.log(a00), math.log(lam0)] + ([math.log(b0)] if mesure else [])
+    for _ in range(4):  # restarts settle Nelder-Mead's simplex
+        th = optimize.minimize(nll, th, method="Nelder-Mead",
+                               options={"xatol": 1e-10, "fatol": 1e-9, "maxiter": 20000, "maxfev": 20000}).x
+    a0, lam, b = params(th)
+
+    # Fisher information of (A0, lambda[, b]) from central differences of mu.
+    p = [a0, lam] + ([b] if mesure else [])
+
+    def mus(p):
+        m = mu(p[0], p[1], p[2] if mesure else b)
+        return np.append(m, p[2] * bruit_duree) if mesure else m
+
+    base = mus(p)
+    jac = []
+    for j in range(len(p)):
+        h = 1e-6 * p[j]
+        hi, lo = list(p), list(p)
+        hi[j] += h
+        lo[j] -= h
+        jac.append((mus(hi) - mus(lo)) / (2 * h))
+    jac = np.array(jac).T
+    keep = base > 0
+    info = jac[keep].T @ (jac[keep] / base[keep, None])
+    cov = np.linalg.inv(info)
+    obs = np.append(y, bruit_coups) if mesure else y
+    pos = obs > 0
+    dev = 2 * (np.sum(obs[pos] * np.log(obs[pos] / base[pos])) - np.sum(obs - base))
+    khi2 = np.sum(((obs - base) ** 2 / base)[keep])
+    T = math.log(2) / lam
+    uT = math.log(2) / lam ** 2 * math.sqrt(cov[1, 1])
+    ub = math.sqrt(cov[2, 2]) if mesure else 0.0
+    ddl = len(obs) - len(p)
+    return T, uT, a0, math.sqrt(cov[0, 0]), b, ub, dev, khi2, ddl
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("quoi", choices=["serie", "inconnue", "attendus", "ajuste"])
+    ap.add_argument("--demi-vie", default="69.54")
+    ap.add_argument("--activite", type=float, default=100.0)
+    ap.add_argument("--bruit", type=float, default=0.4)
+    ap.add_argument("--intervalle", type=float, default=10.0)
+    ap.add_argument("--intervalles", type=int, default=30)
+    ap.add_argument("--temps-mort", type=float, default=0.0)
+    ap.add_argument("--graine", type=int, default=0)
+    ap.add_argument("--instants", action="store_true")
+    ap.add_argument("--coups")
+    ap.add_argument("--bruit-coups", type=int)
+    ap.add_argument("--bruit-duree", type=float)
+    ap.add_argument("--bruit-fixe", type=float, default=0.0)
+    a = ap.parse_args()
+    if a.quoi == "inconnue":
+        print(repr(inconnue(a.graine)))
+        return
+    if a.quoi == "ajuste":
+        y = [int(c) for c in a.coups.split(",")]
+        r = ajuste(a.intervalle, y, a.bruit_coups, a.bruit_duree, a.bruit_fixe)
+        print(";".join(repr(float(v)) for v in r[:-1]) + ";" + str(r[-1]))
+        return
+    T = inconnue(a.graine) if a.demi_vie == "inconnue" else float(a.demi_vie)
+    if a.quoi == "attendus":
+        print("debut;moyenne;variance;moment4;enregistres")
+        for row in attendus(T, a.activite, a.bruit, a.intervalle, a.intervalles, a.temps_mort):
+            print(";".join(repr(float(v)) for v in row))
+        return
+    print("debut;coups;desintegrations;bruit;perdus;restants" + (";instants" if a.instants else ""))
+    for debut, coups, d, b, perdus, restants, gardes in serie(T, a.activite, a.bruit, a.intervalle, a.intervalles,
+                                                             a.temps_mort, a.graine):
+        row = f"{debut!r};{coups};{d};{b};{perdus};{restants}"
+        if a.instants:
+            row += ";" + " ".join(repr(x) for x in gardes)
+        print(row)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
