@@ -235,6 +235,57 @@ on a virtual clock and writes them to standard output, in the CSV format of save
     </message>
 </context>
 <context>
+    <name>TConvergence</name>
+    <message>
+        <source>Convergence des comptages</source>
+        <translation>Convergence of the counts</translation>
+    </message>
+    <message>
+        <source>moyenne ± u</source>
+        <translation>mean ± u</translation>
+    </message>
+    <message>
+        <source>moyenne courante</source>
+        <translation>running mean</translation>
+    </message>
+    <message>
+        <source>écart type expérimental s</source>
+        <translation>experimental standard deviation s</translation>
+    </message>
+    <message>
+        <source>Moyenne des %1 premiers comptages</source>
+        <translation>Mean of the first %1 counts</translation>
+    </message>
+    <message>
+        <source>nombre de comptages N (échelle logarithmique)</source>
+        <translation>number of counts N (logarithmic scale)</translation>
+    </message>
+    <message>
+        <source>désintégrations par comptage</source>
+        <translation>disintegrations per count</translation>
+    </message>
+    <message>
+        <source>valeur de référence</source>
+        <translation>reference value</translation>
+    </message>
+    <message>
+        <source>m_ref = %1</source>
+        <translation>m_ref = %1</translation>
+    </message>
+    <message>
+        <source>N = %1 : m = %2, u = %3</source>
+        <translation>N = %1: m = %2, u = %3</translation>
+    </message>
+    <message>
+        <source>Écart type expérimental s des N premiers comptages</source>
+        <translation>Experimental standard deviation s of the first N counts</translation>
+    </message>
+    <message>
+        <source>s</source>
+        <translation>s</translation>
+    </message>
+</context>
+<context>
     <name>TCourbes</name>
     <message>
         <source>Loi normale</source>
@@ -293,23 +344,23 @@ on a virtual clock and writes them to standard output, in the CSV format of save
     </message>
     <message>
         <source>Ouvrir des comptages</source>
-        <translation type="unfinished" />
+        <translation>Open counts</translation>
     </message>
     <message>
         <source>Ajouter des comptages</source>
-        <translation type="unfinished" />
+        <translation>Add counts</translation>
     </message>
     <message>
         <source>Tous les fichiers (*)</source>
-        <translation type="unfinished" />
+        <translation>All files (*)</translation>
     </message>
     <message>
         <source>« %1 » n'a pas pu être lu : %2</source>
-        <translation type="unfinished" />
+        <translation>“%1” could not be read: %2</translation>
     </message>
     <message>
         <source>Comptages lus : %1 (fichiers : %2)</source>
-        <translation type="unfinished" />
+        <translation>Counts read: %1 (files: %2)</translation>
     </message>
 </context>
 <context>
@@ -608,11 +659,15 @@ on a virtual clock and writes them to standard output, in the CSV format of save
     </message>
     <message>
         <source>&amp;Ouvrir des comptages…</source>
-        <translation type="unfinished" />
+        <translation>&amp;Open counts…</translation>
     </message>
     <message>
         <source>&amp;Ajouter des comptages…</source>
-        <translation type="unfinished" />
+        <translation>&amp;Add counts…</translation>
+    </message>
+    <message>
+        <source>&amp;Convergence</source>
+        <translation>&amp;Convergence</translation>
     </message>
 </context>
 <context>
@@ -719,67 +774,67 @@ on a virtual clock and writes them to standard output, in the CSV format of save
     </message>
     <message>
         <source>%1 ± %2 %3</source>
-        <translation type="unfinished" />
+        <translation>%1 ± %2 %3</translation>
     </message>
     <message>
         <source>Résultat</source>
-        <translation type="unfinished" />
+        <translation>Result</translation>
     </message>
     <message>
         <source>Un seul comptage : il en faut au moins deux pour une incertitude-type.</source>
-        <translation type="unfinished" />
+        <translation>A single count: a standard uncertainty needs at least two.</translation>
     </message>
     <message>
         <source>m = %1 (u = s / √N, N = %2)</source>
-        <translation type="unfinished" />
+        <translation>m = %1 (u = s / √N, N = %2)</translation>
     </message>
     <message>
         <source>désintégrations par comptage</source>
-        <translation type="unfinished" />
+        <translation>disintegrations per count</translation>
     </message>
     <message>
         <source>Activité : A = %1</source>
-        <translation type="unfinished" />
+        <translation>Activity: A = %1</translation>
     </message>
     <message>
         <source>Bq</source>
-        <translation type="unfinished" />
+        <translation>Bq</translation>
     </message>
     <message>
         <source>Incertitude relative u / m : %1</source>
-        <translation type="unfinished" />
+        <translation>Relative uncertainty u / m: %1</translation>
     </message>
     <message>
         <source>durées</source>
-        <translation type="unfinished" />
+        <translation>durations</translation>
     </message>
     <message>
         <source>coefficients d'activité</source>
-        <translation type="unfinished" />
+        <translation>activity coefficients</translation>
     </message>
     <message>
         <source>sources</source>
-        <translation type="unfinished" />
+        <translation>sources</translation>
     </message>
     <message>
         <source>L'histogramme mêle des comptages de réglages différents (%1) : pas de valeur de référence.</source>
-        <translation type="unfinished" />
+        <translation>The histogram mixes counts made at different settings (%1): no reference value.</translation>
     </message>
     <message>
         <source>Valeur de référence de la source simulée, avec le son : m_ref = %1 (exacte, calculée sur la loi des intervalles)</source>
-        <translation type="unfinished" />
+        <translation>Reference value of the simulated source, with the sound: m_ref = %1 (exact, computed from the law of the intervals)</translation>
     </message>
     <message>
         <source>Valeur de référence de la source simulée : m_ref = %1 (exacte, calculée sur la loi des intervalles)</source>
-        <translation type="unfinished" />
+        <translation>Reference value of the simulated source: m_ref = %1 (exact, computed from the law of the intervals)</translation>
     </message>
     <message>
         <source>Écart normalisé |m − m_ref| / u = %1 : le résultat est compatible avec la valeur de référence (écart inférieur ou égal à 2).</source>
-        <translation type="unfinished" />
+        <translation>Normalised gap |m − m_ref| / u = %1: the result is consistent with the reference value (gap of 2 or less).</translation>
     </message>
     <message>
         <source>Écart normalisé |m − m_ref| / u = %1 : le résultat n'est pas compatible avec la valeur de référence (écart supérieur à 2).</source>
-        <translation type="unfinished" />
+        <translation>Normalised gap |m − m_ref| / u = %1: the result is not consistent with the reference value (gap above 2).</translation>
     </message>
 </context>
 </TS>

@@ -234,6 +234,57 @@ sur une horloge virtuelle et les écrit sur la sortie standard, au format CSV de
     </message>
 </context>
 <context>
+    <name>TConvergence</name>
+    <message>
+        <source>Convergence des comptages</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>moyenne ± u</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>moyenne courante</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>écart type expérimental s</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Moyenne des %1 premiers comptages</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>nombre de comptages N (échelle logarithmique)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>désintégrations par comptage</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>valeur de référence</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>m_ref = %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>N = %1 : m = %2, u = %3</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Écart type expérimental s des N premiers comptages</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>s</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>TCourbes</name>
     <message>
         <source>Loi normale</source>
@@ -611,6 +662,10 @@ sur une horloge virtuelle et les écrit sur la sortie standard, au format CSV de
     </message>
     <message>
         <source>&amp;Ajouter des comptages…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Convergence</source>
         <translation type="unfinished" />
     </message>
 </context>

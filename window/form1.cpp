@@ -14,6 +14,7 @@
 #include "shape.h"
 #include "son.h"
 #include "sources.h"
+#include "textes.h"
 #include "statistiques.h"
 #include "timer.h"
 
@@ -306,7 +307,7 @@ void TForm1::comprintClick()
     // source's title stays the only line.
     if (m_compteur->source() != TCompteur::Source::Gauss) {
         const auto& d = description(m_compteur->source());
-        pic->addTitleLine(QString::fromUtf8(d.menu));
+        pic->addTitleLine(texteSource(d.menu));
     }
     const QRect page = m_printer->pageLayout().paintRectPixels(m_printer->resolution());
     imprimeGraphique(*pic, *m_printer, QRect(0, 0, page.width() - 50, page.height() - 50));

@@ -28,6 +28,7 @@ class TAide;
 class TComptages;
 class TRapides;
 class TCourbes;
+class TConvergence;
 class TPanneauStatistiques;
 struct TStatistiques;
 class TChart;
@@ -160,6 +161,7 @@ private:
     // "Calcul", while they are those of the histogram.
     void resumeStatistiques(const TStatistiques& s);
     void montreStatistiques();
+    void montreConvergence();
     void init();
     // The status bar follows the counter: a count starting or ending.
     void suitComptage();
@@ -226,6 +228,7 @@ private:
     TRapides* m_rapides = nullptr;
     TAide* m_aide = nullptr;
     TPanneauStatistiques* m_panneau = nullptr;
+    TConvergence* m_convergence = nullptr;
     TMarqueFocus* m_marqueFocus = nullptr;
     TStyleBarre* m_style = nullptr; // the bars' and check boxes', scaled with the zoom
     QAction* m_actionAgrandir = nullptr;

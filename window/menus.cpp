@@ -7,6 +7,7 @@
 #include "barreetat.h"
 #include "chart.h"
 #include "comptages.h"
+#include "convergence.h"
 #include "courbes.h"
 #include "nombres.h"
 #include "sources.h"
@@ -123,7 +124,7 @@ void TForm1::construitMenus()
     auto* sources = new QActionGroup(this);
     for (const DescriptionSource& d : kSources) {
         const TCompteur::Source s = d.source;
-        QAction* a = source->addAction(QString::fromUtf8(d.menu));
+        QAction* a = source->addAction(texteSource(d.menu));
         // actionSourceGauss, actionSourceExp
         QString nom = QString::fromUtf8(d.nom);
         nom[0] = nom[0].toUpper();
@@ -168,6 +169,8 @@ void TForm1::construitMenus()
     m_courbes = new TCourbes(*m_comptages, *pic, m_actionNormale, m_actionPoisson, this);
     entree(affichage, tr("&Statistiques"), {QKeySequence(QStringLiteral("F3"))}, "actionStatistiques",
            &TForm1::montreStatistiques);
+    entree(affichage, tr("&Convergence"), {QKeySequence(QStringLiteral("F4"))}, "actionConvergence",
+           &TForm1::montreConvergence);
     affichage->addSeparator();
     QAction* pleinEcran = entree(affichage, tr("P&lein écran"), plein, "actionPleinEcran",
                                  &TForm1::pleinEcran);
@@ -231,6 +234,16 @@ void TForm1::montreStatistiques()
     m_panneau->show();
     m_panneau->raise();
     m_panneau->activateWindow();
+}
+
+void TForm1::montreConvergence()
+{
+    if (!m_convergence)
+        m_convergence = new TConvergence(*m_comptages, TNombres(m_env.separateur),
+                                         [this] { return chsound->isChecked(); }, this);
+    m_convergence->show();
+    m_convergence->raise();
+    m_convergence->activateWindow();
 }
 
 void TForm1::suitComptage()

@@ -17,7 +17,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 cmake --install "$build" --prefix "$tmp/usr" >/dev/null
 want=(usr/bin/radioactivite "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml"
-      usr/share/man/man1/radioactivite.1.gz usr/share/doc/radioactivite/copyright
+      usr/share/man/man1/radioactivite.1.gz usr/share/man/en/man1/radioactivite.1.gz usr/share/doc/radioactivite/copyright
       usr/share/doc/radioactivite/changelog.gz)
 for s in 16 22 24 32 48 64 128 256; do want+=("usr/share/icons/hicolor/${s}x${s}/apps/$id.png"); done
 for f in "${want[@]}"; do [ -f "$tmp/$f" ] || fail "not installed: $f"; done
@@ -39,6 +39,10 @@ fi
 man_warnings="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$tmp/usr/share/man/man1/radioactivite.1.gz" 2>&1 >"$tmp/man.txt")"
 [ -z "$man_warnings" ] || fail "man page: $man_warnings"
 grep -q 'CLS écarts' "$tmp/man.txt" || fail "man page does not describe the window's commands"
+# The English one, which man reads for an English locale.
+man_warnings="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$tmp/usr/share/man/en/man1/radioactivite.1.gz" 2>&1 >"$tmp/man-en.txt")"
+[ -z "$man_warnings" ] || fail "English man page: $man_warnings"
+grep -q 'CLS deviations' "$tmp/man-en.txt" || fail "English man page does not describe the window's commands"
 
 desktop-file-validate "$tmp/usr/share/applications/$id.desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$tmp/usr/share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"

@@ -106,7 +106,16 @@ void TestAnglais::lessonInEnglish()
     auto* aide = l.form->findChild<TAide*>(QStringLiteral("aide"));
     QVERIFY(aide && aide->isVisible());
     QCOMPARE(aide->windowTitle(), QStringLiteral("Radioactivité user guide"));
-    QVERIFY(aide->findChild<QTextBrowser*>(QStringLiteral("guide"))->toPlainText().contains(QStringLiteral("Counting time (s)")));
+    const QString guide = aide->findChild<QTextBrowser*>(QStringLiteral("guide"))->toPlainText().replace(QChar(0x2212), '-');
+    QVERIFY(guide.contains(QStringLiteral("Counting time (s)")));
+    // It names every command of the English menus, with its keys.
+    for (QAction* a : l.form->findChildren<QAction*>()) {
+        if (a->isSeparator() || a->text().isEmpty() || a->menu() || a->objectName().startsWith(QLatin1String("actionRapides")))
+            continue;
+        const QString nom = a->text().remove(QLatin1Char('&'));
+        QVERIFY2(guide.contains(nom, Qt::CaseInsensitive), qPrintable(nom));
+        QVERIFY2(guide.contains(a->shortcut().toString(QKeySequence::NativeText)), qPrintable(nom));
+    }
     // The core's tables, translated through their own context.
     for (const DescriptionSource& d : kSources)
         for (std::string_view t : {d.menu, d.etat, d.aide})

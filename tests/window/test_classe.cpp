@@ -3,10 +3,13 @@
 #include "lecon.h"
 
 #include "comptages.h"
+#include "convergence.h"
 #include "graine.h"
 #include "tableau.h"
+#include "trace.h"
 #include "virtuel.h"
 
+#include <QAction>
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
@@ -28,6 +31,7 @@ private slots:
     void resultAsTheProgrammeWritesIt();
     void mixedSettingsAreSaid();
     void openReplacesAndCanBeUndone();
+    void convergenceFollowsTheCounts();
 
 private:
     QString ecrit(const QString& nom, const QByteArray& octets)
@@ -256,6 +260,56 @@ void TestClasse::openReplacesAndCanBeUndone()
     QCOMPARE(l.compteur().histo(), avant);
     QCOMPARE(l.compteur().mesures().size(), std::size_t{3});
     QCOMPARE(l.pic()->series().count(), std::size_t{3});
+}
+
+// Affichage ▸ Convergence (F4) after 1000 fast counts: the running mean and
+// its ±u band end on the figures of all the counts, the reference value is
+// drawn, and the plot follows more counts while shown.
+void TestClasse::convergenceFollowsTheCounts()
+{
+    Lecon l;
+    l.form->show();
+    QVERIFY(QTest::qWaitForWindowActive(l.form.get()));
+    l.nombreRapides = 1000;
+    l.get<QAction>("actionRapidesAutre")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!l.form->rapidesEnCours(), 30000);
+    QTest::keyClick(l.form.get(), Qt::Key_F4);
+    auto* c = l.form->findChild<TConvergence*>(QStringLiteral("convergence"));
+    QVERIFY(c && c->isVisible());
+    const auto serie = [&](const char* nom) -> const TTrace::Serie* {
+        for (const auto& s : c->moyenne().trace().series)
+            if (s.nom == QString::fromUtf8(nom))
+                return &s;
+        return nullptr;
+    };
+    const auto verifie = [&](std::size_t n) {
+        const auto& m = l.compteur().mesures();
+        double somme = 0, carres = 0;
+        for (const auto& x : m)
+            somme += x.desintegrations;
+        const double moyenne = somme / double(m.size());
+        for (const auto& x : m)
+            carres += (x.desintegrations - moyenne) * (x.desintegrations - moyenne);
+        const double u = std::sqrt(carres / double(m.size() - 1) / double(m.size()));
+        const auto* courante = serie("moyenne courante");
+        const auto* bande = serie("moyenne ± u");
+        QVERIFY(courante && bande && serie("valeur de référence"));
+        QCOMPARE(courante->points.back().x(), double(n));
+        QVERIFY(std::abs(courante->points.back().y() - moyenne) < 1e-9);
+        QVERIFY(std::abs(bande->demiHauteurs.back() - u) < 1e-9);
+        QVERIFY(courante->points.size() <= 2001);
+        QCOMPARE(courante->points.front().x(), 1.0);
+    };
+    verifie(1000);
+    l.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(l.form.get()));
+    for (int k = 0; k < 3; ++k) {
+        QTest::mouseClick(l.bouton("comone"), Qt::LeftButton);
+        l.finirComptage();
+    }
+    QTRY_COMPARE(serie("moyenne courante")->points.back().x(), 1003.0);
+    verifie(1003);
+    QVERIFY(l.erreurs.isEmpty());
 }
 
 QTEST_MAIN(TestClasse)

@@ -119,7 +119,7 @@ void TestEndurance::randomWalk()
     };
     // The menu that opens on top of `sous` (none: the first one).
     const auto popup = [](QWidget* sous) -> QMenu* {
-        QTest::qWaitFor([sous] { return QApplication::activePopupWidget() && QApplication::activePopupWidget() != sous; },
+        (void)QTest::qWaitFor([sous] { return QApplication::activePopupWidget() && QApplication::activePopupWidget() != sous; },
                         2000);
         QWidget* w = QApplication::activePopupWidget();
         return w != sous ? qobject_cast<QMenu*>(w) : nullptr;

@@ -1,0 +1,113 @@
+#include "convergence.h"
+
+#include "comptages.h"
+#include "trace.h"
+
+#include <QDialogButtonBox>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+std::vector<std::size_t> pointsDessines(std::size_t n)
+{
+    constexpr std::size_t kPoints = 2000;
+    std::vector<std::size_t> k;
+    if (n <= kPoints) {
+        for (std::size_t i = 0; i < n; ++i)
+            k.push_back(i);
+        return k;
+    }
+    const double pas = std::log(double(n)) / (kPoints - 1);
+    for (std::size_t i = 0; i < kPoints; ++i) {
+        const auto j = static_cast<std::size_t>(std::llround(std::exp(pas * double(i)))) - 1;
+        if (k.empty() || j > k.back())
+            k.push_back(std::min(j, n - 1));
+    }
+    if (k.back() != n - 1)
+        k.push_back(n - 1);
+    return k;
+}
+
+TConvergence::TConvergence(const TComptages& comptages, TNombres nombres, std::function<bool()> sonActif,
+                           QWidget* parent)
+    : QDialog(parent), m_comptages(comptages), m_nombres(std::move(nombres)), m_sonActif(std::move(sonActif))
+{
+    setObjectName(QStringLiteral("convergence"));
+    setWindowTitle(tr("Convergence des comptages"));
+    m_moyenne = new TTraceWidget(m_nombres, this);
+    m_moyenne->setObjectName(QStringLiteral("traceMoyenne"));
+    m_ecartType = new TTraceWidget(m_nombres, this);
+    m_ecartType->setObjectName(QStringLiteral("traceEcartType"));
+    auto* boutons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(boutons, &QDialogButtonBox::rejected, this, &QDialog::close);
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(m_moyenne, 3);
+    l->addWidget(m_ecartType, 2);
+    l->addWidget(boutons);
+    resize(720, 620);
+    m_attente = new QTimer(this);
+    m_attente->setSingleShot(true);
+    m_attente->setInterval(100);
+    connect(m_attente, &QTimer::timeout, this, &TConvergence::miseAJour);
+    const auto prevoit = [this] {
+        if (isVisible() && !m_attente->isActive())
+            m_attente->start();
+    };
+    connect(&comptages, &TComptages::histogrammeChange, this, prevoit);
+    connect(&comptages, &TComptages::restaure, this, prevoit);
+    miseAJour();
+}
+
+void TConvergence::showEvent(QShowEvent* e)
+{
+    miseAJour();
+    QDialog::showEvent(e);
+}
+
+void TConvergence::miseAJour()
+{
+    m_attente->stop();
+    const auto& mesures = m_comptages.compteur().mesures();
+    const std::vector<TPointConvergence> c = convergence(mesures);
+    using G = TTrace::Serie::Genre;
+    TTrace::Serie bande{tr("moyenne ± u"), QColor(30, 90, 200), G::Bande, {}, {}};
+    TTrace::Serie moyenne{tr("moyenne courante"), QColor(30, 90, 200), G::Ligne, {}, {}};
+    TTrace::Serie s{tr("écart type expérimental s"), QColor(200, 90, 20), G::Ligne, {}, {}};
+    for (std::size_t k : pointsDessines(c.size())) {
+        const TPointConvergence& p = c[k];
+        moyenne.points.emplace_back(double(p.n), p.moyenne);
+        if (p.n >= 2) {
+            bande.points.emplace_back(double(p.n), p.moyenne);
+            bande.demiHauteurs.push_back(p.u);
+            s.points.emplace_back(double(p.n), p.s);
+        }
+    }
+    TTrace haut;
+    haut.titre = tr("Moyenne des %1 premiers comptages").arg(QStringLiteral("N"));
+    haut.titreX = tr("nombre de comptages N (échelle logarithmique)");
+    haut.titreY = tr("désintégrations par comptage");
+    haut.logX = true;
+    haut.series = {bande, moyenne};
+    if (const auto reglage = reglagesCommuns(mesures).tous(); reglage && !c.empty()) {
+        const bool son = m_sonActif && m_sonActif();
+        if (!m_reference || !(m_reference->reglage == *reglage) || m_reference->son != son)
+            m_reference = Reference{*reglage, son, valeurReference(*reglage, son).moyenne};
+        haut.series.push_back({tr("valeur de référence"), QColor(20, 140, 60), G::Tirets,
+                               {QPointF(1, m_reference->moyenne), QPointF(double(c.back().n), m_reference->moyenne)},
+                               {}});
+        haut.notes.push_back(tr("m_ref = %1").arg(m_nombres.decimal(m_reference->moyenne, 3)));
+    }
+    if (!c.empty() && c.back().n >= 2)
+        haut.notes.push_back(tr("N = %1 : m = %2, u = %3")
+                          .arg(m_nombres.entier(c.back().n), m_nombres.decimal(c.back().moyenne, 3),
+                               m_nombres.decimal(c.back().u, 3)));
+    m_moyenne->setTrace(std::move(haut));
+    TTrace bas;
+    bas.titre = tr("Écart type expérimental s des N premiers comptages");
+    bas.titreX = tr("nombre de comptages N (échelle logarithmique)");
+    bas.titreY = tr("s");
+    bas.logX = true;
+    bas.series = {s};
+    m_ecartType->setTrace(std::move(bas));
+}
