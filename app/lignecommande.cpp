@@ -6,6 +6,7 @@
 #include "raison.h"
 #include "sources.h"
 #include "tableau.h"
+#include "tableaudecroissance.h"
 #include "textes.h"
 #include "virtuel.h"
 
@@ -98,6 +99,54 @@ int ecrit(const std::string& texte)
     return kEchecEcriture;
 }
 
+// The value of `option` as a decimal number within [min, max] (a point or a
+// comma as separator), or an error line naming the option and the range.
+std::optional<double> reel(const QCommandLineParser& p, const QString& option, double min, double max, double defaut,
+                           QString& erreur)
+{
+    if (!p.isSet(option))
+        return defaut;
+    const QString texte = p.value(option);
+    bool ok = false;
+    const double v = QString(texte).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    if (ok && v >= min && v <= max)
+        return v;
+    erreur = QCoreApplication::translate("LigneCommande", "radioactivite : --%1 attend un nombre de %2 à %3, pas « %4 ».")
+                 .arg(option)
+                 .arg(min)
+                 .arg(max)
+                 .arg(texte);
+    return std::nullopt;
+}
+
+// --decroissance: a decay series on virtual time, written as the window's
+// laboratory exports it.
+int serieEnLigneDeCommande(const QCommandLineParser& p)
+{
+    QString erreur;
+    ReglagesDecroissance r;
+    std::optional<double> v;
+    bool ok = (v = reel(p, QStringLiteral("demi-vie"), kDemiVieMinS, kDemiVieMaxS, r.demiVieS, erreur)).has_value();
+    if (ok) r.demiVieS = *v;
+    ok = ok && (v = reel(p, QStringLiteral("activite"), 1, kActiviteMax, r.activite, erreur)).has_value();
+    if (ok) r.activite = *v;
+    ok = ok && (v = reel(p, QStringLiteral("bruit"), 0, kBruitDeFondMax, r.bruitDeFond, erreur)).has_value();
+    if (ok) r.bruitDeFond = *v;
+    ok = ok && (v = reel(p, QStringLiteral("intervalle"), kIntervalleMinS, kIntervalleMaxS, r.intervalleS, erreur)).has_value();
+    if (ok) r.intervalleS = *v;
+    std::optional<long long> n;
+    ok = ok && (n = entier(p, QStringLiteral("intervalles"), 1, kIntervallesMax, r.intervalles, erreur)).has_value();
+    if (ok) r.intervalles = static_cast<int>(*n);
+    ok = ok && (v = reel(p, QStringLiteral("temps-mort"), 0, kTempsMortMaxUs, r.tempsMortUs, erreur)).has_value();
+    if (ok) r.tempsMortUs = *v;
+    std::optional<long long> g;
+    ok = ok && (g = entier(p, QStringLiteral("graine"), 0, 4294967295LL, 0, erreur)).has_value();
+    if (!ok)
+        return echec(erreur);
+    const auto base = p.isSet(QStringLiteral("graine")) ? static_cast<std::uint32_t>(*g) : horlogeHauteResolution();
+    return ecrit(tableauDecroissance({{kSerieDecroissance, r, false, base, serieDecroissance(r, base)}}, ';'));
+}
+
 } // namespace
 
 bool demandeLigneDeCommande(int argc, char** argv)
@@ -147,6 +196,27 @@ int lanceLigneDeCommande(int argc, char** argv)
          QCoreApplication::translate("LigneCommande", "MS")},
         {QStringLiteral("source"), aideSources(), QCoreApplication::translate("LigneCommande", "SOURCE")},
         {QStringLiteral("son"), QCoreApplication::translate("LigneCommande", "Compte les 10 ms du clic après chaque désintégration.")},
+        {QStringLiteral("decroissance"),
+         QCoreApplication::translate("LigneCommande",
+                                     "Fait une série de comptages d'une source qui décroît et l'écrit au format CSV du laboratoire de décroissance.")},
+        {QStringLiteral("demi-vie"),
+         QCoreApplication::translate("LigneCommande", "Avec --decroissance : demi-vie en secondes, de 1 à 86400 (69,54 par défaut, le protactinium 234m)."),
+         QStringLiteral("S")},
+        {QStringLiteral("activite"),
+         QCoreApplication::translate("LigneCommande", "Avec --decroissance : activité initiale vue par le compteur, de 1 à 2000 par seconde (100 par défaut)."),
+         QStringLiteral("A")},
+        {QStringLiteral("bruit"),
+         QCoreApplication::translate("LigneCommande", "Avec --decroissance : bruit de fond, de 0 à 10 coups par seconde (0,4 par défaut)."),
+         QStringLiteral("B")},
+        {QStringLiteral("intervalle"),
+         QCoreApplication::translate("LigneCommande", "Avec --decroissance : durée de chaque intervalle de comptage, de 1 à 60 s (10 par défaut)."),
+         QStringLiteral("S")},
+        {QStringLiteral("intervalles"),
+         QCoreApplication::translate("LigneCommande", "Avec --decroissance : nombre d'intervalles, de 1 à 1000 (30 par défaut)."),
+         QStringLiteral("N")},
+        {QStringLiteral("temps-mort"),
+         QCoreApplication::translate("LigneCommande", "Avec --decroissance : temps mort du tube, de 0 à 500 µs (0 par défaut : aucun)."),
+         QStringLiteral("US")},
         {QStringLiteral("graine"),
          QCoreApplication::translate("LigneCommande",
                                      "Graine G, de 0 à 4294967295, pour refaire les mêmes comptages : le comptage k (à partir de 1)\n"
@@ -168,6 +238,8 @@ int lanceLigneDeCommande(int argc, char** argv)
     if (!p.positionalArguments().isEmpty())
         return echec(QCoreApplication::translate("LigneCommande", "radioactivite : argument inattendu « %1 » ; voir radioactivite --help.")
                          .arg(p.positionalArguments().first()));
+    if (p.isSet(QStringLiteral("decroissance")))
+        return serieEnLigneDeCommande(p);
     if (!p.isSet(QStringLiteral("comptages")))
         return echec(QCoreApplication::translate("LigneCommande", "radioactivite : --comptages N est nécessaire pour compter sans fenêtre."));
 

@@ -139,6 +139,38 @@ prend la graine fmix32(G + (k - 1) × 0x9E3779B9 mod 2^32) (voir man radioactivi
 sur une horloge virtuelle et les écrit sur la sortie standard, au format CSV des comptages enregistrés.</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>radioactivite : --%1 attend un nombre de %2 à %3, pas « %4 ».</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Fait une série de comptages d'une source qui décroît et l'écrit au format CSV du laboratoire de décroissance.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Avec --decroissance : demi-vie en secondes, de 1 à 86400 (69,54 par défaut, le protactinium 234m).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Avec --decroissance : activité initiale vue par le compteur, de 1 à 2000 par seconde (100 par défaut).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Avec --decroissance : bruit de fond, de 0 à 10 coups par seconde (0,4 par défaut).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Avec --decroissance : durée de chaque intervalle de comptage, de 1 à 60 s (10 par défaut).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Avec --decroissance : nombre d'intervalles, de 1 à 1000 (30 par défaut).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Avec --decroissance : temps mort du tube, de 0 à 500 µs (0 par défaut : aucun).</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>Sources</name>

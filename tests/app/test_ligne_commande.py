@@ -169,4 +169,38 @@ if os.geteuid() == 0:
 else:
     print("skip the full tmpfs: needs root")
 
+# --decroissance: the series replays exactly from the documented rule
+# (tests/counter/golden_decroissance.py, an independent script), its settings
+# in columns; bad values refused as the other options are.
+GOLDEN = os.path.join(os.path.dirname(__file__), "..", "counter", "golden_decroissance.py")
+SERIES = [
+    {"demi-vie": "69.54", "activite": "100", "bruit": "0.4", "intervalle": "10", "intervalles": "30", "temps-mort": "0", "graine": "2026"},
+    {"demi-vie": "55.6", "activite": "2000", "bruit": "0", "intervalle": "1", "intervalles": "40", "temps-mort": "300", "graine": "1"},
+    {"demi-vie": "5", "activite": "20", "bruit": "10", "intervalle": "60", "intervalles": "5", "temps-mort": "0", "graine": "4294967295"},
+]
+for reglages in SERIES:
+    args = [a for k, v in reglages.items() for a in ("--" + k, v)]
+    r = run("--decroissance", *args)
+    attendu = subprocess.run(["/usr/bin/python3", GOLDEN, "serie", *args], capture_output=True, text=True, timeout=120)
+    lignes = list(csv.reader(io.StringIO(r.stdout), delimiter=";"))
+    golden = list(csv.reader(io.StringIO(attendu.stdout), delimiter=";"))
+    ok = (r.returncode == 0 and attendu.returncode == 0 and len(lignes) == len(golden) == int(reglages["intervalles"]) + 1
+          and lignes[0] == ["série", "intervalle", "début (s)", "durée (s)", "coups", "demi-vie (s)",
+                            "activité initiale (1/s)", "bruit de fond (1/s)", "temps mort (µs)", "graine"]
+          and all(float(a[2]) == float(b[0]) and a[4] == b[1] for a, b in zip(lignes[1:], golden[1:]))
+          and all(a[0] == "décroissance" and float(a[5]) == float(reglages["demi-vie"]) and a[9] == reglages["graine"]
+                  for a in lignes[1:]))
+    check(f"--decroissance {reglages}", ok, f"{r.stdout[:300]!r} {r.stderr!r} {attendu.stdout[:300]!r}")
+for args, words in [
+    (["--decroissance", "--bruit", "11"], ["--bruit", "0 à 10", "« 11 »"]),
+    (["--decroissance", "--demi-vie", "0.5"], ["--demi-vie", "« 0.5 »"]),
+    (["--decroissance", "--intervalles", "1001"], ["--intervalles", "1 à 1000"]),
+    (["--decroissance", "--temps-mort", "abc"], ["--temps-mort", "« abc »"]),
+]:
+    r = run(*args)
+    lines = r.stderr.strip().splitlines()
+    check(" ".join(args) + ": refused",
+          r.returncode == 2 and len(lines) == 1 and all(w in lines[0] for w in words) and not r.stdout,
+          f"exit {r.returncode}, stderr {r.stderr!r}")
+
 sys.exit(1 if failures else 0)

@@ -1,0 +1,55 @@
+#include "tableaudecroissance.h"
+
+#include <charconv>
+
+namespace {
+// The shortest fixed form that reads back as `v`: never an exponent, which
+// a spreadsheet would take for text.
+void nombre(std::string& t, double v)
+{
+    char tampon[400];
+    t.append(tampon, std::to_chars(tampon, tampon + sizeof tampon, v, std::chars_format::fixed).ptr);
+}
+} // namespace
+
+std::string tableauDecroissance(const std::vector<SerieExportee>& series, char separateur)
+{
+    std::string t;
+    for (const char* titre : {"série", "intervalle", "début (s)", "durée (s)", "coups", "demi-vie (s)",
+                              "activité initiale (1/s)", "bruit de fond (1/s)", "temps mort (µs)", "graine"}) {
+        if (!t.empty())
+            t += separateur;
+        t += titre;
+    }
+    t += "\r\n";
+    for (const SerieExportee& s : series) {
+        const ReglagesDecroissance& r = s.reglages;
+        long long k = 0;
+        for (const TIntervalle& i : s.intervalles) {
+            t += s.serie;
+            t += separateur;
+            nombre(t, double(++k));
+            t += separateur;
+            nombre(t, i.debut);
+            t += separateur;
+            nombre(t, r.intervalleS);
+            t += separateur;
+            nombre(t, double(i.coups));
+            t += separateur;
+            if (s.demiVieCachee)
+                t += "inconnue";
+            else
+                nombre(t, r.demiVieS);
+            t += separateur;
+            nombre(t, r.activite);
+            t += separateur;
+            nombre(t, r.bruitDeFond);
+            t += separateur;
+            nombre(t, r.tempsMortUs);
+            t += separateur;
+            nombre(t, double(s.graine));
+            t += "\r\n";
+        }
+    }
+    return t;
+}
