@@ -29,6 +29,7 @@ class TComptages;
 class TRapides;
 class TCourbes;
 class TConvergence;
+class TLaboratoire;
 class TPanneauStatistiques;
 struct TStatistiques;
 class TChart;
@@ -79,6 +80,10 @@ struct Environnement {
     // where to keep the one chosen in Aide ▸ Langue (for the next start).
     Langue langue = Langue::Francais;
     std::function<void(Langue)> retientLangue;
+    // The decay laboratory's timer and clock (milliseconds, monotonic) for
+    // its series in real time. Empty: a kernel timer, the system's clock.
+    std::function<std::unique_ptr<Timer>()> nouveauTimer;
+    std::function<std::uint64_t()> maintenantMs;
     // Closing with counts never saved: the question's answer. Empty
     // function: the system's question box.
     using Quitter = TEnregistrement::Quitter;
@@ -162,6 +167,9 @@ private:
     void resumeStatistiques(const TStatistiques& s);
     void montreStatistiques();
     void montreConvergence();
+    // Comptage ▸ Décroissance radioactive…: the decay laboratory, a window
+    // of its own.
+    void montreLaboratoire();
     void init();
     // The status bar follows the counter: a count starting or ending.
     void suitComptage();
@@ -229,6 +237,7 @@ private:
     TAide* m_aide = nullptr;
     TPanneauStatistiques* m_panneau = nullptr;
     TConvergence* m_convergence = nullptr;
+    TLaboratoire* m_laboratoire = nullptr;
     TMarqueFocus* m_marqueFocus = nullptr;
     TStyleBarre* m_style = nullptr; // the bars' and check boxes', scaled with the zoom
     QAction* m_actionAgrandir = nullptr;

@@ -9,6 +9,7 @@
 #include "comptages.h"
 #include "convergence.h"
 #include "courbes.h"
+#include "laboratoire.h"
 #include "nombres.h"
 #include "sources.h"
 #include "textes.h"
@@ -120,6 +121,7 @@ void TForm1::construitMenus()
     autre->setObjectName(QStringLiteral("actionRapidesAutre"));
     connect(autre, &QAction::triggered, this, [this] { garde([this] { comptagesRapides(demandeNombreRapides()); }); });
     m_actionsComptage << autre;
+    entree(comptage, tr("&Décroissance radioactive…"), {}, "actionDecroissance", &TForm1::montreLaboratoire);
     QMenu* source = comptage->addMenu(tr("&Source"));
     auto* sources = new QActionGroup(this);
     for (const DescriptionSource& d : kSources) {
@@ -244,6 +246,26 @@ void TForm1::montreConvergence()
     m_convergence->show();
     m_convergence->raise();
     m_convergence->activateWindow();
+}
+
+void TForm1::montreLaboratoire()
+{
+    if (!m_laboratoire) {
+        EnvironnementLabo e;
+        if (m_env.nouveauTimer)
+            e.rythme = m_env.nouveauTimer();
+        e.maintenantMs = m_env.maintenantMs;
+        e.son = m_env.son.get();
+        e.graine = [this] { return m_env.seed(); };
+        e.choisitFichier = m_env.choisitFichier;
+        e.printdial = m_env.printdial;
+        e.erreur = m_env.erreur;
+        e.separateur = m_env.separateur;
+        m_laboratoire = new TLaboratoire(std::move(e), this);
+    }
+    m_laboratoire->show();
+    m_laboratoire->raise();
+    m_laboratoire->activateWindow();
 }
 
 void TForm1::suitComptage()
