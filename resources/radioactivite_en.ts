@@ -142,35 +142,35 @@ on a virtual clock and writes them to standard output, in the CSV format of save
     </message>
     <message>
         <source>radioactivite : --%1 attend un nombre de %2 à %3, pas « %4 ».</source>
-        <translation type="unfinished" />
+        <translation>radioactivite: --%1 expects a number from %2 to %3, not “%4”.</translation>
     </message>
     <message>
         <source>Fait une série de comptages d'une source qui décroît et l'écrit au format CSV du laboratoire de décroissance.</source>
-        <translation type="unfinished" />
+        <translation>Makes a series of counts of a decaying source and writes it in the decay laboratory's CSV format.</translation>
     </message>
     <message>
         <source>Avec --decroissance : demi-vie en secondes, de 1 à 86400 (69,54 par défaut, le protactinium 234m).</source>
-        <translation type="unfinished" />
+        <translation>With --decroissance: half-life in seconds, from 1 to 86400 (69.54 by default, protactinium 234m).</translation>
     </message>
     <message>
         <source>Avec --decroissance : activité initiale vue par le compteur, de 1 à 2000 par seconde (100 par défaut).</source>
-        <translation type="unfinished" />
+        <translation>With --decroissance: initial activity seen by the counter, from 1 to 2000 per second (100 by default).</translation>
     </message>
     <message>
         <source>Avec --decroissance : bruit de fond, de 0 à 10 coups par seconde (0,4 par défaut).</source>
-        <translation type="unfinished" />
+        <translation>With --decroissance: background, from 0 to 10 counts per second (0.4 by default).</translation>
     </message>
     <message>
         <source>Avec --decroissance : durée de chaque intervalle de comptage, de 1 à 60 s (10 par défaut).</source>
-        <translation type="unfinished" />
+        <translation>With --decroissance: length of each counting interval, from 1 to 60 s (10 by default).</translation>
     </message>
     <message>
         <source>Avec --decroissance : nombre d'intervalles, de 1 à 1000 (30 par défaut).</source>
-        <translation type="unfinished" />
+        <translation>With --decroissance: number of intervals, from 1 to 1000 (30 by default).</translation>
     </message>
     <message>
         <source>Avec --decroissance : temps mort du tube, de 0 à 500 µs (0 par défaut : aucun).</source>
-        <translation type="unfinished" />
+        <translation>With --decroissance: the tube's dead time, from 0 to 500 µs (0 by default: none).</translation>
     </message>
 </context>
 <context>
@@ -198,6 +198,22 @@ on a virtual clock and writes them to standard output, in the CSV format of save
     <message>
         <source>intervalles exponentiels, comme une vraie source</source>
         <translation>exponential intervals, like a real source</translation>
+    </message>
+    <message>
+        <source>Protactinium 234m</source>
+        <translation>Protactinium 234m</translation>
+    </message>
+    <message>
+        <source>Baryum 137m</source>
+        <translation>Barium 137m</translation>
+    </message>
+    <message>
+        <source>Radon 220 (thoron)</source>
+        <translation>Radon 220 (thoron)</translation>
+    </message>
+    <message>
+        <source>Iode 128</source>
+        <translation>Iodine 128</translation>
     </message>
 </context>
 <context>
@@ -700,6 +716,245 @@ on a virtual clock and writes them to standard output, in the CSV format of save
     <message>
         <source>&amp;Convergence</source>
         <translation>&amp;Convergence</translation>
+    </message>
+    <message>
+        <source>&amp;Décroissance radioactive…</source>
+        <translation>&amp;Radioactive decay…</translation>
+    </message>
+</context>
+<context>
+    <name>TLaboratoire</name>
+    <message>
+        <source>Décroissance radioactive</source>
+        <translation>Radioactive decay</translation>
+    </message>
+    <message>
+        <source>Source et comptage</source>
+        <translation>Source and counting</translation>
+    </message>
+    <message>
+        <source>%1 (T½ = %2 s)</source>
+        <translation>%1 (T½ = %2 s)</translation>
+    </message>
+    <message>
+        <source>Demi-vie choisie</source>
+        <translation>Half-life of your choice</translation>
+    </message>
+    <message>
+        <source>Source inconnue</source>
+        <translation>Unknown source</translation>
+    </message>
+    <message>
+        <source>&amp;Source :</source>
+        <translation>&amp;Source:</translation>
+    </message>
+    <message>
+        <source>inconnue</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>&amp;Demi-vie (s) :</source>
+        <translation>&amp;Half-life (s):</translation>
+    </message>
+    <message>
+        <source>&amp;Activité initiale (coups/s) :</source>
+        <translation>&amp;Initial activity (counts/s):</translation>
+    </message>
+    <message>
+        <source>&amp;Bruit de fond (coups/s) :</source>
+        <translation>&amp;Background (counts/s):</translation>
+    </message>
+    <message>
+        <source>&amp;Intervalle de comptage (s) :</source>
+        <translation>Counting &amp;interval (s):</translation>
+    </message>
+    <message>
+        <source>&amp;Nombre d'intervalles :</source>
+        <translation>&amp;Number of intervals:</translation>
+    </message>
+    <message>
+        <source>aucun</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>&amp;Temps mort (µs) :</source>
+        <translation>&amp;Dead time (µs):</translation>
+    </message>
+    <message>
+        <source>horloge</source>
+        <translation>clock</translation>
+    </message>
+    <message>
+        <source>&amp;Graine :</source>
+        <translation>S&amp;eed:</translation>
+    </message>
+    <message>
+        <source>En temps &amp;réel</source>
+        <translation>&amp;Real time</translation>
+    </message>
+    <message>
+        <source>S&amp;on</source>
+        <translation>S&amp;ound</translation>
+    </message>
+    <message>
+        <source>&amp;Lancer la série</source>
+        <translation>S&amp;tart the series</translation>
+    </message>
+    <message>
+        <source>&amp;Mesurer le bruit de fond</source>
+        <translation>&amp;Measure the background</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ré&amp;véler la demi-vie</source>
+        <translation>Re&amp;veal the half-life</translation>
+    </message>
+    <message>
+        <source>Affichage</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>Échelle &amp;logarithmique</source>
+        <translation>&amp;Logarithmic scale</translation>
+    </message>
+    <message>
+        <source>Noyaux &amp;restants</source>
+        <translation>Nuclei &amp;left</translation>
+    </message>
+    <message>
+        <source>Loi de décroissance (demi-vie de référence)</source>
+        <translation>Decay law (reference half-life)</translation>
+    </message>
+    <message>
+        <source>&amp;Enregistrer…</source>
+        <translation>&amp;Save…</translation>
+    </message>
+    <message>
+        <source>&amp;Copier</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>&amp;Imprimer…</source>
+        <translation>&amp;Print…</translation>
+    </message>
+    <message>
+        <source>début (s)</source>
+        <translation>start (s)</translation>
+    </message>
+    <message>
+        <source>coups</source>
+        <translation>counts</translation>
+    </message>
+    <message>
+        <source>± √n</source>
+        <translation>± √n</translation>
+    </message>
+    <message>
+        <source>noyaux restants</source>
+        <translation>nuclei left</translation>
+    </message>
+    <message>
+        <source>Lancez une série : l'ajustement de la loi de décroissance s'affichera ici.</source>
+        <translation>Start a series: the fit of the decay law will show here.</translation>
+    </message>
+    <message>
+        <source>%1 ± %2</source>
+        <translation>%1 ± %2</translation>
+    </message>
+    <message>
+        <source>Ajustement de la loi de décroissance (maximum de vraisemblance, comptages de Poisson) : T½ = %1 s ; activité initiale A0 = %2 coups/s.</source>
+        <translation>Fit of the decay law (maximum likelihood, Poisson counts): T½ = %1 s; initial activity A0 = %2 counts/s.</translation>
+    </message>
+    <message>
+        <source>Bruit de fond soustrait : %1 coups/s (mesuré : %2 coups en %3 s).</source>
+        <translation>Background subtracted: %1 counts/s (measured: %2 counts in %3 s).</translation>
+    </message>
+    <message>
+        <source>Bruit de fond non mesuré : rien n'est soustrait, et la demi-vie en est surestimée (Mesurer le bruit de fond).</source>
+        <translation>Background not measured: nothing is subtracted, and the half-life comes out too long (Measure the background).</translation>
+    </message>
+    <message>
+        <source>χ² = %1 pour %2 degrés de liberté.</source>
+        <translation>χ² = %1 for %2 degrees of freedom.</translation>
+    </message>
+    <message>
+        <source>Attention : l'ajustement ne s'est pas stabilisé.</source>
+        <translation>Warning: the fit did not settle.</translation>
+    </message>
+    <message>
+        <source>Demi-vie de référence : %1 s ; écart normalisé |T½ mesurée − T½ référence| / u = %2 : compatible.</source>
+        <translation>Reference half-life: %1 s; normalised gap |T½ measured − T½ reference| / u = %2: consistent.</translation>
+    </message>
+    <message>
+        <source>Demi-vie de référence : %1 s ; écart normalisé |T½ mesurée − T½ référence| / u = %2 : non compatible.</source>
+        <translation>Reference half-life: %1 s; normalised gap |T½ measured − T½ reference| / u = %2: not consistent.</translation>
+    </message>
+    <message>
+        <source>Coups par intervalle de %1 s</source>
+        <translation>Counts per interval of %1 s</translation>
+    </message>
+    <message>
+        <source>temps (s)</source>
+        <translation>time (s)</translation>
+    </message>
+    <message>
+        <source>coups (échelle logarithmique)</source>
+        <translation>counts (logarithmic scale)</translation>
+    </message>
+    <message>
+        <source>coups mesurés ± √n</source>
+        <translation>counts measured ± √n</translation>
+    </message>
+    <message>
+        <source>bruit de fond mesuré</source>
+        <translation>background measured</translation>
+    </message>
+    <message>
+        <source>loi, demi-vie de référence</source>
+        <translation>law, reference half-life</translation>
+    </message>
+    <message>
+        <source>ajustement</source>
+        <translation>fit</translation>
+    </message>
+    <message>
+        <source>T½ = %1 ± %2 s</source>
+        <translation>T½ = %1 ± %2 s</translation>
+    </message>
+    <message>
+        <source>Noyaux restants</source>
+        <translation>Nuclei left</translation>
+    </message>
+    <message>
+        <source>noyaux</source>
+        <translation>nuclei</translation>
+    </message>
+    <message>
+        <source>Révélez la demi-vie pour voir les noyaux restants.</source>
+        <translation>Reveal the half-life to see the nuclei left.</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>Enregistrer la série</source>
+        <translation>Save the series</translation>
+    </message>
+    <message>
+        <source>Tableau CSV (*.csv)</source>
+        <translation>CSV table (*.csv)</translation>
+    </message>
+    <message>
+        <source>L'impression n'a pas pu commencer.</source>
+        <translation>Printing could not start.</translation>
+    </message>
+    <message>
+        <source>L'impression a échoué.</source>
+        <translation>Printing failed.</translation>
     </message>
 </context>
 <context>

@@ -198,6 +198,22 @@ sur une horloge virtuelle et les écrit sur la sortie standard, au format CSV de
         <source>intervalles exponentiels, comme une vraie source</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Protactinium 234m</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Baryum 137m</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Radon 220 (thoron)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Iode 128</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>TAide</name>
@@ -698,6 +714,245 @@ sur une horloge virtuelle et les écrit sur la sortie standard, au format CSV de
     </message>
     <message>
         <source>&amp;Convergence</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Décroissance radioactive…</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
+    <name>TLaboratoire</name>
+    <message>
+        <source>Décroissance radioactive</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Source et comptage</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 (T½ = %2 s)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Demi-vie choisie</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Source inconnue</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Source :</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>inconnue</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Demi-vie (s) :</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Activité initiale (coups/s) :</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Bruit de fond (coups/s) :</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Intervalle de comptage (s) :</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Nombre d'intervalles :</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>aucun</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Temps mort (µs) :</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>horloge</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Graine :</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>En temps &amp;réel</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>S&amp;on</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Lancer la série</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Mesurer le bruit de fond</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ré&amp;véler la demi-vie</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Affichage</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Échelle &amp;logarithmique</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Noyaux &amp;restants</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Loi de décroissance (demi-vie de référence)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Enregistrer…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Copier</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>&amp;Imprimer…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>début (s)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>coups</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>± √n</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>noyaux restants</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Lancez une série : l'ajustement de la loi de décroissance s'affichera ici.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1 ± %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Ajustement de la loi de décroissance (maximum de vraisemblance, comptages de Poisson) : T½ = %1 s ; activité initiale A0 = %2 coups/s.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bruit de fond soustrait : %1 coups/s (mesuré : %2 coups en %3 s).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Bruit de fond non mesuré : rien n'est soustrait, et la demi-vie en est surestimée (Mesurer le bruit de fond).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>χ² = %1 pour %2 degrés de liberté.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Attention : l'ajustement ne s'est pas stabilisé.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Demi-vie de référence : %1 s ; écart normalisé |T½ mesurée − T½ référence| / u = %2 : compatible.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Demi-vie de référence : %1 s ; écart normalisé |T½ mesurée − T½ référence| / u = %2 : non compatible.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Coups par intervalle de %1 s</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>temps (s)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>coups (échelle logarithmique)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>coups mesurés ± √n</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>bruit de fond mesuré</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>loi, demi-vie de référence</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ajustement</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>T½ = %1 ± %2 s</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Noyaux restants</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>noyaux</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Révélez la demi-vie pour voir les noyaux restants.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>—</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enregistrer la série</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Tableau CSV (*.csv)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>L'impression n'a pas pu commencer.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>L'impression a échoué.</source>
         <translation type="unfinished" />
     </message>
 </context>

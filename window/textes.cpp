@@ -14,6 +14,11 @@ namespace {
     QT_TRANSLATE_NOOP("Sources", "Intervalles exponentiels (comme une vraie source)"),
     QT_TRANSLATE_NOOP("Sources", "Intervalles exponentiels"),
     QT_TRANSLATE_NOOP("Sources", "intervalles exponentiels, comme une vraie source"),
+    // The decay laboratory's presets.
+    QT_TRANSLATE_NOOP("Sources", "Protactinium 234m"),
+    QT_TRANSLATE_NOOP("Sources", "Baryum 137m"),
+    QT_TRANSLATE_NOOP("Sources", "Radon 220 (thoron)"),
+    QT_TRANSLATE_NOOP("Sources", "Iode 128"),
 };
 } // namespace
 
