@@ -174,23 +174,30 @@ void dessineTrace(QPainter& p, const QRect& cadre, const TTrace& t, const TNombr
             p.drawPolyline(ligne);
             break;
         }
-        case G::Points:
-            p.setPen(QPen(s.couleur, 1.5));
-            p.setBrush(s.couleur);
+        case G::Points: {
+            // In two calls, bars then points: a series of hundreds of points
+            // is painted within a frame.
+            QVector<QLineF> barres;
+            QVector<QPointF> centres;
             for (std::size_t k = 0; k < s.points.size(); ++k) {
                 const QPointF q = point(k);
                 if (k < s.demiHauteurs.size() && s.demiHauteurs[k] > 0) {
                     const double haut = ey.pixel(s.points[k].y() + s.demiHauteurs[k]);
                     const double bas = ey.pixel(std::max(s.points[k].y() - s.demiHauteurs[k], t.logY ? y0 : -INFINITY));
-                    p.drawLine(QPointF(q.x(), haut), QPointF(q.x(), bas));
-                    p.drawLine(QPointF(q.x() - 3, haut), QPointF(q.x() + 3, haut));
-                    p.drawLine(QPointF(q.x() - 3, bas), QPointF(q.x() + 3, bas));
+                    barres << QLineF(q.x(), haut, q.x(), bas) << QLineF(q.x() - 3, haut, q.x() + 3, haut)
+                           << QLineF(q.x() - 3, bas, q.x() + 3, bas);
                 }
                 if (!t.logY || s.points[k].y() > 0)
-                    p.drawEllipse(q, 2.5, 2.5);
+                    centres << q;
             }
-            p.setBrush(Qt::NoBrush);
+            p.setRenderHint(QPainter::Antialiasing, false);
+            p.setPen(QPen(s.couleur, 1));
+            p.drawLines(barres);
+            p.setRenderHint(QPainter::Antialiasing, true);
+            p.setPen(QPen(s.couleur, 5, Qt::SolidLine, Qt::RoundCap));
+            p.drawPoints(centres.constData(), int(centres.size()));
             break;
+        }
         }
     }
     p.setClipping(false);

@@ -38,7 +38,8 @@
 
 namespace {
 constexpr int kRythmeMs = 5;      // the real-time run's tick: a click within 5 ms of its instant
-constexpr qint64 kTrancheMs = 8;  // of work on virtual time between two turns of the event loop
+constexpr qint64 kTrancheMs = 5;  // of work on virtual time between two turns of the event loop
+constexpr qint64 kDessinMs = 100; // virtual time: the plot brought up to date at most this often
 constexpr int kChoixDemiVie = static_cast<int>(std::size(kSourcesDecroissance));
 constexpr int kChoixInconnue = kChoixDemiVie + 1;
 
@@ -59,6 +60,7 @@ struct TLaboratoire::EnCours {
     std::size_t prochainClic = 0;
     bool annule = false;
     std::vector<TIntervalle> faits;
+    QElapsedTimer depuisDessin; // virtual time: since the plot was last brought up to date
 };
 
 TLaboratoire::TLaboratoire(EnvironnementLabo env, QWidget* parent)
@@ -367,7 +369,12 @@ void TLaboratoire::tranche()
         termine();
         return;
     }
-    redessine();
+    // The plot follows a few times a second: painting it every slice would
+    // take the turns of the event loop that input needs.
+    if (!m_enCours->depuisDessin.isValid() || m_enCours->depuisDessin.elapsed() >= kDessinMs) {
+        redessine();
+        m_enCours->depuisDessin.start();
+    }
     QTimer::singleShot(0, this, [this] { garde([this] { tranche(); }); });
 }
 
@@ -417,6 +424,7 @@ void TLaboratoire::annule()
 
 void TLaboratoire::termine()
 {
+
     m_env.rythme->setEnabled(false);
     const bool bruitDeFond = m_enCours->bruitDeFond;
     m_enCours.reset();
@@ -558,6 +566,9 @@ void TLaboratoire::redessine()
 
 void TLaboratoire::remplitTableau()
 {
+    // Filled whole, then shown: row by row, a 1000-interval series would
+    // lay the table out a thousand times.
+    m_tableau->setUpdatesEnabled(false);
     m_tableau->setRowCount(static_cast<int>(m_serie.intervalles.size()));
     int k = 0;
     for (const TIntervalle& i : m_serie.intervalles) {
@@ -568,6 +579,7 @@ void TLaboratoire::remplitTableau()
             m_tableau->setItem(k, c, new QTableWidgetItem(cellules[c]));
         ++k;
     }
+    m_tableau->setUpdatesEnabled(true);
 }
 
 std::string TLaboratoire::tableau(char separateur) const

@@ -3,6 +3,7 @@
 #include "decroissance.h"
 #include "nombres.h"
 #include "tableaudecroissance.h"
+#include "timer.h"
 
 #include <QWidget>
 
@@ -22,7 +23,6 @@ class QPushButton;
 class QSpinBox;
 class QTableWidget;
 class Son;
-class Timer;
 class TTraceWidget;
 
 // What the decay laboratory takes from outside, so that tests drive it on a
