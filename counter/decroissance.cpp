@@ -547,3 +547,10 @@ TAjustement ajusteDecroissance(const std::vector<std::int64_t>& coups, double in
     r.degres = static_cast<int>(coups.size()) + (libre ? 1 : 0) - n;
     return r;
 }
+
+double coupsAttendus(double demiVieS, double activite, double bruitDeFond, double debut, double dureeS)
+{
+    const double lambda = constanteRadioactive(demiVieS);
+    // expm1 keeps the difference exact when λΔt is small (a 24 h half-life).
+    return bruitDeFond * dureeS - activite / lambda * std::exp(-lambda * debut) * std::expm1(-lambda * dureeS);
+}

@@ -161,6 +161,13 @@ private:
 // 2000 per second would hold 10^8 of them); TDecroissance keeps them.
 std::vector<TIntervalle> serieDecroissance(const ReglagesDecroissance& r, std::uint32_t base);
 
+// The expected count of an interval [debut, debut + dureeS) for a source of
+// initial activity `activite` (per second) and half-life `demiVieS` over a
+// background of `bruitDeFond` per second, without dead time:
+//   b Δt + (A0 / λ) (e^(-λ t) - e^(-λ (t + Δt)))
+// the law the laboratory draws over its points and the fit's model.
+double coupsAttendus(double demiVieS, double activite, double bruitDeFond, double debut, double dureeS);
+
 // The counts recorded in each interval, in order: what the fit takes.
 std::vector<std::int64_t> coupsEnregistres(const std::vector<TIntervalle>& serie);
 

@@ -519,11 +519,9 @@ void TLaboratoire::redessine()
     const double fin = std::max(1.0, double(r.intervalles) * dt);
     const auto courbe = [&](const QString& nom, const QColor& c, double demiVie, double a0, double b) {
         TTrace::Serie s{nom, c, G::Ligne, {}, {}};
-        const double lambda = std::log(2.0) / demiVie;
         for (int k = 0; k <= 200; ++k) {
             const double debut = (fin - dt) * k / 200;
-            s.points.emplace_back(debut + dt / 2,
-                                  b * dt + a0 / lambda * (std::exp(-lambda * debut) - std::exp(-lambda * (debut + dt))));
+            s.points.emplace_back(debut + dt / 2, coupsAttendus(demiVie, a0, b, debut, dt));
         }
         return s;
     };

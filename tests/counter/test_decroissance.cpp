@@ -254,6 +254,23 @@ std::vector<Moments> moments(const ReglagesDecroissance& r)
     return m;
 }
 
+// The law drawn over the points is the expectation the independent script
+// computes (up to N0's rounding to whole nuclei), a 24 h half-life included,
+// where the difference of exponentials would lose its digits.
+TEST(DecroissanceLoi, ExpectedCountsAreTheScriptsExpectation)
+{
+    for (const ReglagesDecroissance& r : {reglages(69.54, 100, 0.4, 10, 30), reglages(86400, 2000, 0, 1, 5),
+                                          reglages(1, 2000, 10, 60, 2), reglages(5, 20, 2, 1, 30)}) {
+        const std::vector<Moments> m = moments(r);
+        const double arrondi = 0.5 / double(noyauxInitiaux(r)); // N0 whole
+        for (std::size_t k = 0; k < m.size(); ++k) {
+            const double attendu = coupsAttendus(r.demiVieS, r.activite, r.bruitDeFond, m[k].debut, r.intervalleS);
+            EXPECT_NEAR(attendu, m[k].moyenne, 1e-9 * m[k].moyenne + arrondi * attendu + 1e-12)
+                << "T½ " << r.demiVieS << " s, interval " << k;
+        }
+    }
+}
+
 // Over R series based at 1 .. R, each interval's recorded counts have the
 // exact mean and variance of binomial(N0, q_i) + Poisson(b Δt), q_i the decay
 // integral over the interval: z of the mean, and of the dispersion
