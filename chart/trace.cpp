@@ -98,15 +98,30 @@ void dessineTrace(QPainter& p, const QRect& cadre, const TTrace& t, const TNombr
     p.fillRect(cadre, Qt::white);
     const QFontMetrics fm = p.fontMetrics();
     const int h = fm.height();
-    const QRect zone = cadre.adjusted(fm.horizontalAdvance(QStringLiteral("0000000")) + h, h * 2, -h, -h * 3);
+    // Above the plot: the title, the legend and the notes in rows, then the
+    // y axis' title; nothing is drawn over the data.
+    QStringList legende;
+    for (const TTrace::Serie& s : t.series)
+        if (!s.nom.isEmpty())
+            legende << s.nom;
+    const int lignesHaut = 1 + (legende.isEmpty() ? 0 : 1) + int(t.notes.size()) + 1;
+    const int gauche = fm.horizontalAdvance(QStringLiteral("0000000")) + h;
+    const QRect zone = cadre.adjusted(gauche, h * lignesHaut + 6, -fm.horizontalAdvance(QStringLiteral("00000")), -h * 3);
 
+    // The y range from the measured points (with their bars) when there are
+    // any: a law drawn over them may run far below, on a log scale.
+    bool desPoints = false;
+    for (const TTrace::Serie& s : t.series)
+        desPoints = desPoints || (s.genre == TTrace::Serie::Genre::Points && !s.points.empty());
     std::vector<double> xs, ys;
     for (const TTrace::Serie& s : t.series)
         for (std::size_t k = 0; k < s.points.size(); ++k) {
             xs.push_back(s.points[k].x());
+            if (desPoints && s.genre != TTrace::Serie::Genre::Points)
+                continue;
             const double d = k < s.demiHauteurs.size() ? s.demiHauteurs[k] : 0;
             ys.push_back(s.points[k].y() + d);
-            ys.push_back(s.points[k].y() - d);
+            ys.push_back(t.logY && s.points[k].y() - d <= 0 ? s.points[k].y() : s.points[k].y() - d);
         }
     const auto [x0, x1] = etendue(xs, t.logX);
     const auto [y0, y1] = etendue(ys, t.logY);
@@ -118,7 +133,7 @@ void dessineTrace(QPainter& p, const QRect& cadre, const TTrace& t, const TNombr
     p.setPen(Qt::black);
     p.drawText(cadre.adjusted(0, 2, 0, 0), Qt::AlignHCenter | Qt::AlignTop, t.titre);
     const auto gx = graduations(x0, x1, t.logX, std::max(2, zone.width() / 90));
-    const auto gy = graduations(y0, y1, t.logY, std::max(2, zone.height() / 40));
+    const auto gy = graduations(y0, y1, t.logY, std::max(4, zone.height() / 40));
     const double pasX = gx.size() > 1 ? gx[1] - gx[0] : 0, pasY = gy.size() > 1 ? gy[1] - gy[0] : 0;
     for (double v : gx) {
         const double px = ex.pixel(v);
@@ -138,7 +153,7 @@ void dessineTrace(QPainter& p, const QRect& cadre, const TTrace& t, const TNombr
     }
     p.drawRect(zone);
     p.drawText(QRect(zone.left(), zone.bottom() + h + 4, zone.width(), h), Qt::AlignHCenter, t.titreX);
-    p.drawText(QRect(cadre.left() + 2, cadre.top() + h, zone.width(), h), Qt::AlignLeft, t.titreY);
+    p.drawText(QRect(cadre.left() + 2, zone.top() - h - 3, cadre.width(), h), Qt::AlignLeft, t.titreY);
 
     p.setClipRect(zone.adjusted(-1, -1, 1, 1));
     for (const TTrace::Serie& s : t.series) {
@@ -202,26 +217,33 @@ void dessineTrace(QPainter& p, const QRect& cadre, const TTrace& t, const TNombr
     }
     p.setClipping(false);
 
-    // Legend and notes, top right inside the plot.
-    int y = zone.top() + 4;
+    // Legend and notes, in rows under the title.
+    int y = cadre.top() + h + 2;
+    int xl = zone.left();
     for (const TTrace::Serie& s : t.series) {
         if (s.nom.isEmpty())
             continue;
+        if (s.genre == TTrace::Serie::Genre::Bande) {
+            QColor c = s.couleur;
+            c.setAlpha(70);
+            p.fillRect(QRect(xl + 2, y + h / 4, 16, h / 2), c);
+        } else if (s.genre == TTrace::Serie::Genre::Points) {
+            p.setPen(QPen(s.couleur, 5, Qt::SolidLine, Qt::RoundCap));
+            p.drawPoint(QPointF(xl + 10, y + h / 2.0));
+        } else {
+            p.setPen(QPen(s.couleur, 2, s.genre == TTrace::Serie::Genre::Tirets ? Qt::DashLine : Qt::SolidLine));
+            p.drawLine(xl + 2, y + h / 2, xl + 18, y + h / 2);
+        }
+        p.setPen(Qt::black);
         const int w = fm.horizontalAdvance(s.nom);
-        const QRect r(zone.right() - w - 30, y, w + 26, h);
-        p.fillRect(r, QColor(255, 255, 255, 210));
-        p.setPen(QPen(s.couleur, 2, s.genre == TTrace::Serie::Genre::Tirets ? Qt::DashLine : Qt::SolidLine));
-        p.drawLine(r.left() + 2, r.center().y(), r.left() + 18, r.center().y());
-        p.setPen(Qt::black);
-        p.drawText(r.adjusted(22, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, s.nom);
-        y += h;
+        p.drawText(QRect(xl + 22, y, w + 4, h), Qt::AlignLeft | Qt::AlignVCenter, s.nom);
+        xl += 22 + w + fm.horizontalAdvance(QStringLiteral("    "));
     }
+    if (xl != zone.left())
+        y += h;
     for (const QString& n : t.notes) {
-        const int w = fm.horizontalAdvance(n);
-        const QRect r(zone.right() - w - 8, y, w + 4, h);
-        p.fillRect(r, QColor(255, 255, 255, 210));
         p.setPen(Qt::black);
-        p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter, n);
+        p.drawText(QRect(zone.left(), y, cadre.width() - zone.left(), h), Qt::AlignLeft | Qt::AlignVCenter, n);
         y += h;
     }
     p.restore();

@@ -47,6 +47,13 @@ const QColor kCouleurPoints(30, 90, 200);
 const QColor kCouleurLoi(20, 140, 60);
 const QColor kCouleurAjustement(200, 60, 30);
 const QColor kCouleurBruit(120, 120, 120);
+
+// The core's messages are French; the laboratory's context holds their
+// translations (listed in window/textes.cpp).
+QString texteErreur(const std::exception& e)
+{
+    return QCoreApplication::translate("Decroissance", e.what());
+}
 } // namespace
 
 struct TLaboratoire::EnCours {
@@ -59,7 +66,7 @@ struct TLaboratoire::EnCours {
     std::optional<TIntervalle> courant; // real time: the interval being played
     std::size_t prochainClic = 0;
     bool annule = false;
-    std::vector<TIntervalle> faits;
+    SerieExportee nouvelle; // kept only if the series runs to its end
     QElapsedTimer depuisDessin; // virtual time: since the plot was last brought up to date
 };
 
@@ -98,7 +105,11 @@ void TLaboratoire::garde(const std::function<void()>& f)
     try {
         f();
     } catch (const std::exception& e) {
-        m_env.erreur(QString::fromUtf8(e.what()));
+        if (m_enCours) { // a series that failed is over, its controls back
+            m_enCours->annule = true;
+            termine();
+        }
+        m_env.erreur(texteErreur(e));
     }
 }
 
@@ -118,7 +129,6 @@ void TLaboratoire::construit()
     m_demiVie->setObjectName(QStringLiteral("demiVie"));
     m_demiVie->setRange(kDemiVieMinS, kDemiVieMaxS);
     m_demiVie->setDecimals(2);
-    m_demiVie->setSpecialValueText(tr("inconnue"));
     form->addRow(tr("&Demi-vie (s) :"), m_demiVie);
     m_activite = new QSpinBox(reglages);
     m_activite->setObjectName(QStringLiteral("activite"));
@@ -210,7 +220,7 @@ void TLaboratoire::construit()
     m_resultat->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_tableau = new QTableWidget(0, 4, this);
     m_tableau->setObjectName(QStringLiteral("tableauSerie"));
-    m_tableau->setHorizontalHeaderLabels({tr("début (s)"), tr("coups"), tr("± √n"), tr("noyaux restants")});
+    m_tableau->setHorizontalHeaderLabels({tr("début (s)"), tr("coups"), tr("± √n"), tr("noyaux restants à la fin")});
     m_tableau->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_tableau->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tableau->verticalHeader()->hide();
@@ -226,6 +236,10 @@ void TLaboratoire::construit()
     resize(1100, 720);
 
     connect(m_source, &QComboBox::currentIndexChanged, this, [this] { garde([this] { sourceChoisie(); }); });
+    connect(m_graine, &QLineEdit::textChanged, this, [this] {
+        if (m_source->currentIndex() == kChoixInconnue && !m_enCours)
+            garde([this] { sourceChoisie(); }); // the hidden source follows the seed typed
+    });
     connect(m_lancer, &QPushButton::clicked, this, &TLaboratoire::lance);
     connect(m_mesurerBruit, &QPushButton::clicked, this, &TLaboratoire::mesureBruit);
     connect(m_annuler, &QPushButton::clicked, this, &TLaboratoire::annule);
@@ -241,13 +255,42 @@ void TLaboratoire::construit()
     });
 }
 
+const SerieExportee& TLaboratoire::serieAffichee() const
+{
+    return m_enCours && !m_enCours->bruitDeFond ? m_enCours->nouvelle : m_serie;
+}
+
+const SerieExportee& TLaboratoire::bruitAffiche() const
+{
+    return m_enCours && m_enCours->bruitDeFond ? m_enCours->nouvelle : m_bruit;
+}
+
 bool TLaboratoire::demiVieCachee() const
 {
+    // A series keeps the state it was made in: choosing another source
+    // afterwards does not show what was hidden.
+    const SerieExportee& s = serieAffichee();
+    if (!s.intervalles.empty())
+        return s.demiVieCachee;
     return m_source->currentIndex() == kChoixInconnue && !m_revelee;
+}
+
+void TLaboratoire::tireInconnue()
+{
+    // The hidden half-life follows the seed (typed, or the clock's when
+    // none is), so that a class sharing a seed shares the source.
+    m_demiVieInconnue = demiVieInconnue(base());
+    m_revelee = false;
 }
 
 void TLaboratoire::sourceChoisie()
 {
+    // Another source is another experiment: the series, the background and
+    // the fit of the last one go (a hidden half-life with them).
+    m_serie = {};
+    m_bruit = {};
+    m_ajustement.reset();
+    m_erreurAjustement.clear();
     const int k = m_source->currentIndex();
     m_demiVie->setEnabled(k == kChoixDemiVie);
     if (k < kChoixDemiVie) {
@@ -255,26 +298,42 @@ void TLaboratoire::sourceChoisie()
     } else if (k == kChoixInconnue) {
         // A new unknown source each time it is chosen: its half-life is
         // drawn now and kept for the series and the background that follow.
-        m_demiVieInconnue = demiVieInconnue(base());
-        m_revelee = false;
-        m_demiVie->setValue(m_demiVie->minimum()); // shows "inconnue"
-    } else if (m_demiVie->value() == m_demiVie->minimum()) {
+        tireInconnue();
+    } else if (m_demiVie->specialValueText().size() && m_demiVie->value() == m_demiVie->minimum()) {
         m_demiVie->setValue(60);
     }
-    m_reveler->setVisible(k == kChoixInconnue);
-    m_reveler->setEnabled(k == kChoixInconnue && !m_revelee);
-    m_loi->setEnabled(!demiVieCachee());
+    // "inconnue" stands in for the value only while the source is hidden: a
+    // chosen 1 s shows as 1 s.
+    m_demiVie->setSpecialValueText(k == kChoixInconnue ? tr("inconnue") : QString());
+    if (k == kChoixInconnue)
+        m_demiVie->setValue(m_demiVie->minimum());
+    suitRevelation();
     redessine();
+    remplitTableau();
+}
+
+void TLaboratoire::suitRevelation()
+{
+    const bool inconnue = m_source->currentIndex() == kChoixInconnue;
+    const bool cachee = (inconnue && !m_revelee) || m_serie.demiVieCachee || m_bruit.demiVieCachee;
+    m_reveler->setVisible(inconnue || cachee);
+    m_reveler->setEnabled(cachee);
+    m_loi->setEnabled(!demiVieCachee());
 }
 
 void TLaboratoire::revele()
 {
-    if (m_source->currentIndex() != kChoixInconnue || !m_demiVieInconnue)
-        return;
-    m_revelee = true;
-    m_reveler->setEnabled(false);
-    m_loi->setEnabled(true);
-    ajuste();
+    if (m_source->currentIndex() == kChoixInconnue) {
+        m_revelee = true;
+        m_demiVie->setSpecialValueText(QString());
+        if (m_demiVieInconnue)
+            m_demiVie->setValue(*m_demiVieInconnue);
+    }
+    for (SerieExportee* s : {&m_serie, &m_bruit})
+        s->demiVieCachee = false;
+    if (m_enCours)
+        m_enCours->nouvelle.demiVieCachee = false;
+    suitRevelation();
     redessine();
     remplitTableau();
 }
@@ -293,11 +352,13 @@ ReglagesDecroissance TLaboratoire::reglages() const
 
 std::uint32_t TLaboratoire::base()
 {
+    if (m_graine->text().isEmpty())
+        return m_env.graine();
     bool ok = false;
     const qulonglong g = m_graine->text().toULongLong(&ok);
-    if (ok && g <= 0xFFFFFFFFull)
-        return static_cast<std::uint32_t>(g);
-    return m_env.graine();
+    if (!ok || g > 0xFFFFFFFFull)
+        throw std::invalid_argument(tr("La graine doit être un nombre entier de 0 à 4294967295.").toStdString());
+    return static_cast<std::uint32_t>(g);
 }
 
 void TLaboratoire::lance()
@@ -326,11 +387,9 @@ void TLaboratoire::demarre(bool bruitDeFond)
     }
     e->d = std::make_unique<TDecroissance>(e->reglages, e->base); // throws the settings' French message
     e->tempsReel = m_tempsReel->isChecked();
+    e->nouvelle = SerieExportee{bruitDeFond ? kSerieBruitDeFond : kSerieDecroissance, e->reglages,
+                                m_source->currentIndex() == kChoixInconnue && !m_revelee, e->base, {}};
     m_enCours = std::move(e);
-    (bruitDeFond ? m_bruit : m_serie) = SerieExportee{bruitDeFond ? kSerieBruitDeFond : kSerieDecroissance,
-                                                       m_enCours->reglages, false, m_enCours->base, {}};
-    if (!bruitDeFond)
-        m_ajustement.reset();
     for (QWidget* w : std::initializer_list<QWidget*>{m_lancer, m_mesurerBruit, m_source, m_demiVie, m_activite,
                                                       m_bruitDeFond, m_intervalle, m_intervalles, m_tempsMort, m_graine,
                                                       m_tempsReel})
@@ -357,15 +416,14 @@ void TLaboratoire::tranche()
         return;
     QElapsedTimer t;
     t.start();
-    while (!m_enCours->annule && t.elapsed() < kTrancheMs) {
+    while (t.elapsed() < kTrancheMs) {
         std::optional<TIntervalle> i = m_enCours->d->suivant();
         if (!i)
             break;
-        i->instants.clear(); // on virtual time no click plays them
         ajouteIntervalle(std::move(*i));
     }
     m_progression->setValue(m_enCours->d->faits());
-    if (m_enCours->annule || m_enCours->d->fini()) {
+    if (m_enCours->d->fini()) {
         termine();
         return;
     }
@@ -384,7 +442,7 @@ void TLaboratoire::tic()
         return;
     EnCours& e = *m_enCours;
     const double t = double(m_env.maintenantMs() - e.debutMs) / 1000;
-    while (e.courant && !e.annule) {
+    while (e.courant) {
         // One click for the instants now past: the click lasts 10 ms, more
         // would only pile up.
         bool clic = false;
@@ -401,39 +459,43 @@ void TLaboratoire::tic()
         e.prochainClic = 0;
         m_progression->setValue(e.d->faits() - (e.courant ? 1 : 0));
         redessine();
+        remplitTableau();
     }
-    if (!e.courant || e.annule)
+    if (!e.courant)
         termine();
 }
 
 void TLaboratoire::ajouteIntervalle(TIntervalle i)
 {
-    m_enCours->faits.push_back(std::move(i));
-    SerieExportee& s = m_enCours->bruitDeFond ? m_bruit : m_serie;
-    s.intervalles.push_back(m_enCours->faits.back());
-    s.intervalles.back().instants.clear();
+    i.instants.clear(); // played already: a day's series would hold 10^8 of them
+    m_enCours->nouvelle.intervalles.push_back(std::move(i));
 }
 
 void TLaboratoire::annule()
 {
-    if (m_enCours)
-        m_enCours->annule = true;
-    if (m_enCours && m_enCours->tempsReel)
-        termine();
+    if (!m_enCours)
+        return;
+    m_enCours->annule = true;
+    termine();
 }
 
 void TLaboratoire::termine()
 {
-
     m_env.rythme->setEnabled(false);
-    const bool bruitDeFond = m_enCours->bruitDeFond;
+    if (!m_enCours)
+        return;
+    // A series cancelled leaves the one it would have replaced.
+    if (!m_enCours->annule)
+        (m_enCours->bruitDeFond ? m_bruit : m_serie) = std::move(m_enCours->nouvelle);
+    else
+        m_progression->setValue(0);
     m_enCours.reset();
     for (QWidget* w : std::initializer_list<QWidget*>{m_lancer, m_mesurerBruit, m_source, m_activite, m_bruitDeFond,
                                                       m_intervalle, m_intervalles, m_tempsMort, m_graine, m_tempsReel})
         w->setEnabled(true);
     m_demiVie->setEnabled(m_source->currentIndex() == kChoixDemiVie);
     m_annuler->setEnabled(false);
-    (void)bruitDeFond;
+    suitRevelation();
     ajuste();
     redessine();
     remplitTableau();
@@ -450,16 +512,18 @@ void TLaboratoire::ajuste()
     try {
         m_ajustement = ajusteDecroissance(coupsEnregistres(m_serie.intervalles), m_serie.reglages.intervalleS, b);
     } catch (const std::exception& e) {
-        m_erreurAjustement = QString::fromUtf8(e.what());
+        m_erreurAjustement = texteErreur(e);
     }
 }
 
 QString TLaboratoire::texteResultat() const
 {
+    const SerieExportee& serie = serieAffichee();
+    const SerieExportee& bruit = bruitAffiche();
     if (!m_erreurAjustement.isEmpty())
         return m_erreurAjustement;
     if (!m_ajustement)
-        return m_serie.intervalles.empty() ? tr("Lancez une série : l'ajustement de la loi de décroissance s'affichera ici.")
+        return serie.intervalles.empty() ? tr("Lancez une série : l'ajustement de la loi de décroissance s'affichera ici.")
                                            : QString();
     const TAjustement& a = *m_ajustement;
     const auto ecrit = [this](double v, double u) {
@@ -473,32 +537,35 @@ QString TLaboratoire::texteResultat() const
              .arg(ecrit(a.demiVieS, a.uDemiVieS), ecrit(a.activite, a.uActivite));
     if (a.bruitMesure) {
         std::int64_t coups = 0;
-        for (const TIntervalle& i : m_bruit.intervalles)
+        for (const TIntervalle& i : bruit.intervalles)
             coups += i.coups;
         l << tr("Bruit de fond soustrait : %1 coups/s (mesuré : %2 coups en %3 s).")
                  .arg(ecrit(a.bruitDeFond, a.uBruitDeFond), m_nombres.entier(coups),
-                      m_nombres.decimal(double(m_bruit.intervalles.size()) * m_bruit.reglages.intervalleS, 0));
+                      m_nombres.decimal(double(bruit.intervalles.size()) * bruit.reglages.intervalleS, 0));
     } else {
         l << tr("Bruit de fond non mesuré : rien n'est soustrait, et la demi-vie en est surestimée (Mesurer le bruit de fond).");
     }
-    l << tr("χ² = %1 pour %2 degrés de liberté.").arg(m_nombres.decimal(a.khi2, 1), m_nombres.entier(a.degres));
+    l << (a.degres == 1 ? tr("χ² = %1 pour 1 degré de liberté.").arg(m_nombres.decimal(a.khi2, 1))
+                        : tr("χ² = %1 pour %2 degrés de liberté.").arg(m_nombres.decimal(a.khi2, 1), m_nombres.entier(a.degres)));
     if (!a.converge)
         l << tr("Attention : l'ajustement ne s'est pas stabilisé.");
     if (!demiVieCachee()) {
-        const double ref = m_serie.reglages.demiVieS;
+        const double ref = serie.reglages.demiVieS;
         const double z = a.ecartNormalise(ref);
         l << (z <= kEcartCompatible
                   ? tr("Demi-vie de référence : %1 s ; écart normalisé |T½ mesurée − T½ référence| / u = %2 : compatible.")
                   : tr("Demi-vie de référence : %1 s ; écart normalisé |T½ mesurée − T½ référence| / u = %2 : non compatible."))
-                 .arg(m_nombres.decimal(ref, 2), m_nombres.decimal(z, 1));
+                 .arg(m_nombres.decimal(ref, 2), m_nombres.decimal(z, 2));
     }
     return l.join(QLatin1Char('\n'));
 }
 
 void TLaboratoire::redessine()
 {
+    const SerieExportee& serie = serieAffichee();
+    const SerieExportee& bruit = bruitAffiche();
     using G = TTrace::Serie::Genre;
-    const ReglagesDecroissance r = m_serie.intervalles.empty() ? reglages() : m_serie.reglages;
+    const ReglagesDecroissance r = serie.intervalles.empty() ? reglages() : serie.reglages;
     const double dt = r.intervalleS;
     TTrace t;
     t.titre = tr("Coups par intervalle de %1 s").arg(m_nombres.decimal(dt, dt == std::floor(dt) ? 0 : 1));
@@ -506,17 +573,19 @@ void TLaboratoire::redessine()
     t.titreY = m_log->isChecked() ? tr("coups (échelle logarithmique)") : tr("coups");
     t.logY = m_log->isChecked();
     TTrace::Serie points{tr("coups mesurés ± √n"), kCouleurPoints, G::Points, {}, {}};
-    for (const TIntervalle& i : m_serie.intervalles) {
+    for (const TIntervalle& i : serie.intervalles) {
         points.points.emplace_back(i.debut + dt / 2, double(i.coups));
         points.demiHauteurs.push_back(std::sqrt(double(i.coups)));
     }
-    TTrace::Serie bruit{tr("bruit de fond mesuré"), kCouleurBruit, G::Points, {}, {}};
-    for (const TIntervalle& i : m_bruit.intervalles) {
-        bruit.points.emplace_back(i.debut + m_bruit.reglages.intervalleS / 2,
-                                  double(i.coups) * dt / m_bruit.reglages.intervalleS);
-        bruit.demiHauteurs.push_back(std::sqrt(double(i.coups)) * dt / m_bruit.reglages.intervalleS);
-    }
     const double fin = std::max(1.0, double(r.intervalles) * dt);
+    // The background measured, as the level it adds to each interval of
+    // this series, over the series' own time (its own series may be longer).
+    TTrace::Serie niveau{tr("bruit de fond mesuré"), kCouleurBruit, G::Tirets, {}, {}};
+    if (!bruit.intervalles.empty()) {
+        const BruitDeFond b = bruitMesure(bruit.intervalles, bruit.reglages.intervalleS);
+        const double parIntervalle = double(b.coups) / b.dureeS * dt;
+        niveau.points = {QPointF(dt / 2, parIntervalle), QPointF(fin - dt / 2, parIntervalle)};
+    }
     const auto courbe = [&](const QString& nom, const QColor& c, double demiVie, double a0, double b) {
         TTrace::Serie s{nom, c, G::Ligne, {}, {}};
         for (int k = 0; k <= 200; ++k) {
@@ -527,8 +596,8 @@ void TLaboratoire::redessine()
     };
     if (!points.points.empty())
         t.series.push_back(points);
-    if (!bruit.points.empty())
-        t.series.push_back(bruit);
+    if (!niveau.points.empty() && (!t.logY || niveau.points[0].y() > 0))
+        t.series.push_back(niveau);
     if (m_loi->isChecked() && !demiVieCachee())
         t.series.push_back(courbe(tr("loi, demi-vie de référence"), kCouleurLoi, r.demiVieS, r.activite, r.bruitDeFond));
     if (m_ajustement) {
@@ -549,9 +618,9 @@ void TLaboratoire::redessine()
         n.logY = m_log->isChecked();
         if (!demiVieCachee()) {
             TTrace::Serie s{tr("noyaux restants"), kCouleurPoints, G::Points, {}, {}};
-            if (!m_serie.intervalles.empty())
-                s.points.emplace_back(0, double(noyauxInitiaux(m_serie.reglages)));
-            for (const TIntervalle& i : m_serie.intervalles)
+            if (!serie.intervalles.empty())
+                s.points.emplace_back(0, double(noyauxInitiaux(serie.reglages)));
+            for (const TIntervalle& i : serie.intervalles)
                 s.points.emplace_back(i.debut + dt, double(i.restants));
             n.series.push_back(s);
         } else {
@@ -564,12 +633,13 @@ void TLaboratoire::redessine()
 
 void TLaboratoire::remplitTableau()
 {
+    const SerieExportee& serie = serieAffichee();
     // Filled whole, then shown: row by row, a 1000-interval series would
     // lay the table out a thousand times.
     m_tableau->setUpdatesEnabled(false);
-    m_tableau->setRowCount(static_cast<int>(m_serie.intervalles.size()));
+    m_tableau->setRowCount(static_cast<int>(serie.intervalles.size()));
     int k = 0;
-    for (const TIntervalle& i : m_serie.intervalles) {
+    for (const TIntervalle& i : serie.intervalles) {
         const QStringList cellules{m_nombres.decimal(i.debut, i.debut == std::floor(i.debut) ? 0 : 1),
                                    m_nombres.entier(i.coups), m_nombres.decimal(std::sqrt(double(i.coups)), 1),
                                    demiVieCachee() ? tr("—") : m_nombres.entier(i.restants)};
@@ -584,10 +654,8 @@ std::string TLaboratoire::tableau(char separateur) const
 {
     std::vector<SerieExportee> series;
     for (const SerieExportee* s : {&m_serie, &m_bruit})
-        if (!s->intervalles.empty()) {
-            series.push_back(*s);
-            series.back().demiVieCachee = s == &m_serie ? demiVieCachee() : false;
-        }
+        if (!s->intervalles.empty())
+            series.push_back(*s); // each says whether its half-life is hidden
     return tableauDecroissance(series, separateur);
 }
 

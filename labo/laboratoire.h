@@ -55,8 +55,10 @@ public:
     ~TLaboratoire() override;
 
     // The series of the source and of the background, as last made.
-    const std::vector<TIntervalle>& serie() const noexcept { return m_serie.intervalles; }
-    const std::vector<TIntervalle>& bruit() const noexcept { return m_bruit.intervalles; }
+    // The series of the source and of the background as shown: the one
+    // running, else the last one made to its end.
+    const std::vector<TIntervalle>& serie() const noexcept { return serieAffichee().intervalles; }
+    const std::vector<TIntervalle>& bruit() const noexcept { return bruitAffiche().intervalles; }
     const std::optional<TAjustement>& ajustement() const noexcept { return m_ajustement; }
     bool enCours() const noexcept { return m_enCours != nullptr; }
     QString texteResultat() const;
@@ -90,6 +92,10 @@ private:
     void redessine();
     void remplitTableau();
     bool demiVieCachee() const;
+    const SerieExportee& serieAffichee() const;
+    const SerieExportee& bruitAffiche() const;
+    void tireInconnue();
+    void suitRevelation();
     void garde(const std::function<void()>& f);
 
     EnvironnementLabo m_env;

@@ -521,13 +521,18 @@ void TestImpression::dialogProposesTheDocumentsFolder()
     l.finirComptage();
     QString propose;
     QString dossierPendant;
+    QString dialogue;
     QTimer::singleShot(0, [&] {
-        QWidget* d = QApplication::activeModalWidget();
-        QVERIFY(d && d->objectName() == QLatin1String("printdial"));
+        // Read, then closed whatever was read: a check failing here would
+        // leave the dialog open and the test waiting.
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!d)
+            return;
+        dialogue = d->objectName();
         if (auto* f = d->findChild<QLineEdit*>(QStringLiteral("filename")))
             propose = f->text();
         dossierPendant = QDir::currentPath();
-        static_cast<QDialog*>(d)->reject();
+        d->reject();
     });
     QTest::mouseClick(l.bouton("comprint"), Qt::LeftButton);
     qputenv("HOME", home);
@@ -536,6 +541,7 @@ void TestImpression::dialogProposesTheDocumentsFolder()
     else
         qputenv("XDG_CONFIG_HOME", xdg);
     const QString documents = maison.path() + QStringLiteral("/Documents");
+    QCOMPARE(dialogue, QStringLiteral("printdial"));
     QCOMPARE(dossierPendant, documents);
     QVERIFY2(propose.startsWith(documents), qPrintable(propose));
     QCOMPARE(QDir::currentPath(), avant);

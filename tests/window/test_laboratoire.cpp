@@ -6,6 +6,7 @@
 
 #include "decroissance.h"
 #include "laboratoire.h"
+#include "nombres.h"
 #include "trace.h"
 
 #include <QComboBox>
@@ -17,6 +18,10 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 
 class TestLaboratoire : public QObject {
     Q_OBJECT
@@ -130,29 +135,48 @@ void TestLaboratoire::lessonWithTheProtactiniumGenerator()
     QVERIFY(lignes[31].startsWith(QStringLiteral("bruit de fond;1;0;10;")));
 }
 
+// The hidden half-life follows the seed typed after the source is chosen,
+// and nothing shows it before "Révéler": not the form, the table, the text,
+// nor a row of the export, the background's included.
 void TestLaboratoire::unknownSourceIsHiddenUntilRevealed()
 {
     Lecon l;
     TLaboratoire* labo = ouvre(l);
     QVERIFY(labo);
     auto* source = enfant<QComboBox>(labo, "source");
-    tape(enfant<QLineEdit>(labo, "graine"), QStringLiteral("77"));
     source->setFocus();
     QTest::keyClick(source, Qt::Key_End); // "Source inconnue", the last entry
     QCOMPARE(source->currentIndex(), source->count() - 1);
+    tape(enfant<QLineEdit>(labo, "graine"), QStringLiteral("77"));
     QCOMPARE(enfant<QDoubleSpinBox>(labo, "demiVie")->text(), QStringLiteral("inconnue"));
+    clique(labo, "mesurerBruit");
+    QTRY_VERIFY_WITH_TIMEOUT(!labo->enCours(), 10000);
     clique(labo, "lancer");
     QTRY_VERIFY_WITH_TIMEOUT(!labo->enCours(), 10000);
+    const double vraie = demiVieInconnue(77);
+    char ecrite[64];
+    *std::to_chars(ecrite, ecrite + sizeof ecrite - 1, vraie, std::chars_format::fixed).ptr = '\0';
     const std::string cache = labo->tableau(';');
-    QVERIFY(cache.find(";inconnue;") != std::string::npos);
+    QVERIFY(cache.find(ecrite) == std::string::npos);
+    QCOMPARE(std::count(cache.begin(), cache.end(), '\n'), 61l);
+    std::size_t inconnues = 0;
+    for (std::size_t k = cache.find(";inconnue;"); k != std::string::npos; k = cache.find(";inconnue;", k + 1))
+        ++inconnues;
+    QCOMPARE(inconnues, std::size_t{60}); // both series
     QVERIFY(!labo->texteResultat().contains(QStringLiteral("Demi-vie de référence")));
     QCOMPARE(enfant<QTableWidget>(labo, "tableauSerie")->item(0, 3)->text(), QStringLiteral("—"));
+
     clique(labo, "reveler");
-    const double vraie = demiVieInconnue(77);
-    QVERIFY(labo->tableau(';').find(";inconnue;") == std::string::npos);
-    QVERIFY2(labo->texteResultat().contains(QStringLiteral("Demi-vie de référence")), qPrintable(labo->texteResultat()));
-    QCOMPARE(labo->serie().front().restants >= 0, true);
-    QVERIFY(vraie >= 20 && vraie <= 600);
+    QVERIFY(labo->tableau(';').find(ecrite) != std::string::npos);
+    QCOMPARE(enfant<QDoubleSpinBox>(labo, "demiVie")->value(), std::round(vraie * 100) / 100);
+    QVERIFY2(labo->texteResultat().contains(QStringLiteral("Demi-vie de référence : %1 s").arg(TNombres(QStringLiteral(",")).decimal(vraie, 2))),
+             qPrintable(labo->texteResultat()));
+    // The series is the core's for a source of that half-life.
+    ReglagesDecroissance r;
+    r.demiVieS = vraie;
+    const auto attendue = serieDecroissance(r, 77);
+    for (std::size_t k = 0; k < attendue.size(); ++k)
+        QCOMPARE(labo->serie()[k].coups, attendue[k].coups);
 }
 
 // In real time, each interval ends on the clock and the instants click.
@@ -183,7 +207,7 @@ void TestLaboratoire::realTimeSeriesClicks()
     QVERIFY2(l.son->bips > 0 && l.son->bips <= coups, qPrintable(QString::number(l.son->bips)));
 }
 
-// Until the laboratory is opened, the specified window has no trace of it.
+// Until the laboratory is opened, the main window has no trace of it.
 void TestLaboratoire::mainWindowUnchangedUntilOpened()
 {
     Lecon l;
