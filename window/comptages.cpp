@@ -5,6 +5,7 @@ TComptages::TComptages(TCompteur& compteur, QObject* parent) : QObject(parent), 
 int TComptages::comptage(int dureeS, int coeff)
 {
     oublieEffacement();
+    m_clicEnCours = m_clic;
     return m_compteur.comptage(dureeS, coeff);
 }
 
@@ -12,6 +13,7 @@ TCompteur::Resultat TComptages::fincomptage()
 {
     const TCompteur::Resultat r = m_compteur.fincomptage();
     m_groupes.emplace_back();
+    m_clics.push_back(m_clicEnCours);
     oublieEffacement();
     ++m_nonEnregistres;
     change();
@@ -22,9 +24,10 @@ void TComptages::effacetout()
 {
     // Nothing to give back from an empty histogram: the last real one stays.
     if (!m_compteur.mesures().empty())
-        m_efface = Efface{m_compteur.sauvegarde(), m_groupes, m_calcul, m_nonEnregistres};
+        m_efface = Efface{m_compteur.sauvegarde(), m_groupes, m_clics, m_calcul, m_nonEnregistres};
     m_compteur.effacetout();
     m_groupes.clear();
+    m_clics.clear();
     m_nonEnregistres = 0;
     change();
     emit annulableChange(annulable());
@@ -38,6 +41,7 @@ void TComptages::annuleEffacement()
     m_efface.reset();
     m_compteur.restaure(std::move(e.compteur));
     m_groupes = std::move(e.groupes);
+    m_clics = std::move(e.clics);
     m_nonEnregistres = e.nonEnregistres;
     change();
     m_calcul = e.calcul;
@@ -95,7 +99,18 @@ void TComptages::ajoute(const std::vector<TCompteur::Mesure>& mesures, const std
     m_compteur.restaure(std::move(s));
     m_groupes.insert(m_groupes.end(), groupes.begin(), groupes.end());
     m_groupes.resize(m_compteur.mesures().size());
+    m_clics.resize(m_compteur.mesures().size(), Clic::Inconnu);
     m_nonEnregistres += mesures.size();
     change();
     emit restaure();
+}
+
+std::optional<TComptages::Clic> TComptages::clicCommun() const noexcept
+{
+    if (m_clics.empty())
+        return std::nullopt;
+    for (Clic c : m_clics)
+        if (c != m_clics.front())
+            return std::nullopt;
+    return m_clics.front();
 }

@@ -24,6 +24,16 @@ public:
     const Histogramme& histo() const noexcept { return m_compteur.histo(); }
     std::size_t nombre() const noexcept { return m_compteur.mesures().size(); }
 
+    // Whether each count was made with the click, which changes what a
+    // count holds at short intervals; counts read from files do not say.
+    enum class Clic : std::int8_t { Coupe, Actif, Inconnu };
+    const std::vector<Clic>& clics() const noexcept { return m_clics; }
+    // The click of the counts started from now on (the window's "Son").
+    void setClic(bool actif) noexcept { m_clic = actif ? Clic::Actif : Clic::Coupe; }
+    // The one click state of every count; none when they differ or there
+    // are none.
+    std::optional<Clic> clicCommun() const noexcept;
+
     // Where each count came from, one name per count in order: the file
     // it was read from, empty for a count made here.
     const std::vector<std::string>& groupes() const noexcept { return m_groupes; }
@@ -75,9 +85,13 @@ private:
     TCompteur& m_compteur;
     std::optional<TStatistiques> m_calcul;
     std::vector<std::string> m_groupes; // one per count of m_compteur.mesures()
+    std::vector<Clic> m_clics;          // likewise
+    Clic m_clic = Clic::Coupe;          // of the counts to come
+    Clic m_clicEnCours = Clic::Coupe;   // of the running count
     struct Efface {
         TCompteur::Sauvegarde compteur;
         std::vector<std::string> groupes;
+        std::vector<Clic> clics;
         std::optional<TStatistiques> calcul;
         std::size_t nonEnregistres = 0;
     };

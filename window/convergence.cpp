@@ -29,9 +29,8 @@ std::vector<std::size_t> pointsDessines(std::size_t n)
     return k;
 }
 
-TConvergence::TConvergence(const TComptages& comptages, TNombres nombres, std::function<bool()> sonActif,
-                           QWidget* parent)
-    : QDialog(parent), m_comptages(comptages), m_nombres(std::move(nombres)), m_sonActif(std::move(sonActif))
+TConvergence::TConvergence(const TComptages& comptages, TNombres nombres, QWidget* parent)
+    : QDialog(parent), m_comptages(comptages), m_nombres(std::move(nombres))
 {
     setObjectName(QStringLiteral("convergence"));
     setWindowTitle(tr("Convergence des comptages"));
@@ -89,8 +88,9 @@ void TConvergence::miseAJour()
     haut.titreY = tr("désintégrations par comptage");
     haut.logX = true;
     haut.series = {bande, moyenne};
-    if (const auto reglage = reglagesCommuns(mesures).tous(); reglage && !c.empty()) {
-        const bool son = m_sonActif && m_sonActif();
+    const auto clic = m_comptages.clicCommun();
+    if (const auto reglage = reglagesCommuns(mesures).tous(); reglage && clic && !c.empty()) {
+        const bool son = *clic == TComptages::Clic::Actif;
         if (!m_reference || !(m_reference->reglage == *reglage) || m_reference->son != son)
             m_reference = Reference{*reglage, son, valeurReference(*reglage, son).moyenne};
         haut.series.push_back({tr("valeur de référence"), QColor(20, 140, 60), G::Tirets,

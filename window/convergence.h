@@ -14,14 +14,14 @@ class TTraceWidget;
 
 // Affichage ▸ Convergence: the running mean of the counts with its ±u band
 // and the experimental deviation s against the number of counts (log scale),
-// the simulated source's value drawn when every count shares one setting. It
+// the simulated source's value drawn when every count shares one setting
+// and one click state. It
 // follows the counts while shown, during "Auto" and fast counts too, at most
 // ten times a second.
 class TConvergence : public QDialog {
     Q_OBJECT
 public:
-    TConvergence(const TComptages& comptages, TNombres nombres, std::function<bool()> sonActif,
-                 QWidget* parent = nullptr);
+    TConvergence(const TComptages& comptages, TNombres nombres, QWidget* parent = nullptr);
 
     const TTraceWidget& moyenne() const noexcept { return *m_moyenne; }
     const TTraceWidget& ecartType() const noexcept { return *m_ecartType; }
@@ -34,7 +34,6 @@ private:
 
     const TComptages& m_comptages;
     TNombres m_nombres;
-    std::function<bool()> m_sonActif;
     TTraceWidget* m_moyenne = nullptr;
     TTraceWidget* m_ecartType = nullptr;
     QTimer* m_attente = nullptr;

@@ -128,8 +128,14 @@ void TForm1::connecte()
     connect(m_comptages, &TComptages::histogrammeChange, this, [this] { pic->setStatistiques({}); });
     connect(m_comptages, &TComptages::restaure, this, [this] {
         redessine();
+        // The counts given back or read: the number of measurements with
+        // them, which the printed title also takes.
+        Label2->display(tr("%1 mesures").arg(m_compteur->nbmesures()));
         afficheEtat();
     });
+    // Each count records whether the click held its intervals.
+    m_comptages->setClic(chsound->isChecked());
+    connect(chsound, &QCheckBox::toggled, m_comptages, &TComptages::setClic);
 
 }
 

@@ -159,6 +159,7 @@ protected:
 private:
     void construit();
     void construitMenus();
+    void suitReglagesLus();
     // The chart drawn again from the counts, in the order they were made.
     void redessine();
     void decrit();

@@ -10,6 +10,7 @@
 #include "convergence.h"
 #include "courbes.h"
 #include "laboratoire.h"
+#include "resultat.h"
 #include "nombres.h"
 #include "sources.h"
 #include "textes.h"
@@ -231,8 +232,7 @@ void TForm1::construitMenus()
 void TForm1::montreStatistiques()
 {
     if (!m_panneau)
-        m_panneau = new TPanneauStatistiques(*m_comptages, TNombres(m_env.separateur),
-                                             [this] { return chsound->isChecked(); }, this);
+        m_panneau = new TPanneauStatistiques(*m_comptages, TNombres(m_env.separateur), this);
     m_panneau->show();
     m_panneau->raise();
     m_panneau->activateWindow();
@@ -241,8 +241,7 @@ void TForm1::montreStatistiques()
 void TForm1::montreConvergence()
 {
     if (!m_convergence)
-        m_convergence = new TConvergence(*m_comptages, TNombres(m_env.separateur),
-                                         [this] { return chsound->isChecked(); }, this);
+        m_convergence = new TConvergence(*m_comptages, TNombres(m_env.separateur), this);
     m_convergence->show();
     m_convergence->raise();
     m_convergence->activateWindow();
@@ -323,12 +322,26 @@ void TForm1::closeEvent(QCloseEvent* e)
 
 void TForm1::ouvreComptages()
 {
-    m_enregistrement->ouvre(true);
+    if (m_enregistrement->ouvre(true))
+        suitReglagesLus();
 }
 
 void TForm1::ajouteComptages()
 {
-    m_enregistrement->ouvre(false);
+    if (m_enregistrement->ouvre(false))
+        suitReglagesLus();
+}
+
+void TForm1::suitReglagesLus()
+{
+    // Counts read from files that share a duration and a coefficient set the
+    // window to them, as a document opened restores its settings: "Calcul"
+    // divides by the duration shown.
+    const TReglagesCommuns c = reglagesCommuns(m_compteur->mesures());
+    if (c.dureeS)
+        durcompt->setValue(*c.dureeS);
+    if (c.coeff)
+        scrollactiv->setValue(*c.coeff);
 }
 
 void TForm1::copieComptages()

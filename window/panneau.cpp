@@ -64,7 +64,8 @@ QString texteStatistiques(const TFigures& f, const TNombres& x)
     return l.join(QLatin1Char('\n'));
 }
 
-QString texteResultat(const TResultat& r, const std::optional<TReference>& reference, bool son, const TNombres& x)
+QString texteResultat(const TResultat& r, const std::optional<TReference>& reference,
+                      std::optional<TComptages::Clic> clic, const TNombres& x)
 {
     if (r.n == 0)
         return {};
@@ -102,7 +103,14 @@ QString texteResultat(const TResultat& r, const std::optional<TReference>& refer
         l << QCoreApplication::translate("TPanneauStatistiques",
                                          "L'histogramme mêle des comptages de réglages différents (%1) : pas de valeur de référence.")
                  .arg(melanges.join(QStringLiteral(", ")));
+    } else if (!clic) {
+        l << QCoreApplication::translate("TPanneauStatistiques",
+                                         "L'histogramme mêle des comptages faits avec et sans le son : pas de valeur de référence.");
     } else if (reference) {
+        const bool son = *clic == TComptages::Clic::Actif;
+        if (*clic == TComptages::Clic::Inconnu)
+            l << QCoreApplication::translate("TPanneauStatistiques",
+                                             "Les fichiers ne disent pas si le son était actif : la valeur de référence est celle des comptages sans le son.");
         l << (son ? QCoreApplication::translate("TPanneauStatistiques",
                                                 "Valeur de référence de la source simulée, avec le son : m_ref = %1 (exacte, calculée sur la loi des intervalles)")
                   : QCoreApplication::translate("TPanneauStatistiques",
@@ -119,9 +127,8 @@ QString texteResultat(const TResultat& r, const std::optional<TReference>& refer
     return l.join(QLatin1Char('\n'));
 }
 
-TPanneauStatistiques::TPanneauStatistiques(const TComptages& comptages, TNombres nombres,
-                                           std::function<bool()> sonActif, QWidget* parent)
-    : QDialog(parent), m_comptages(comptages), m_nombres(std::move(nombres)), m_sonActif(std::move(sonActif))
+TPanneauStatistiques::TPanneauStatistiques(const TComptages& comptages, TNombres nombres, QWidget* parent)
+    : QDialog(parent), m_comptages(comptages), m_nombres(std::move(nombres))
 {
     setObjectName(QStringLiteral("statistiques"));
     setWindowTitle(QCoreApplication::translate("TPanneauStatistiques", "Statistiques des comptages"));
@@ -156,13 +163,15 @@ void TPanneauStatistiques::miseAJour()
     QString texte = texteStatistiques(figuresComptages(m_comptages.histo()), m_nombres);
     const TResultat r = resultatComptages(m_comptages.compteur().mesures());
     std::optional<TReference> reference;
-    if (const auto reglage = r.reglages.tous()) {
-        const bool son = m_sonActif && m_sonActif();
+    const std::optional<TComptages::Clic> clic = m_comptages.clicCommun();
+    if (const auto reglage = r.reglages.tous(); reglage && clic) {
+        // The counts' own click: the "Son" box now says nothing of how they were made.
+        const bool son = *clic == TComptages::Clic::Actif;
         if (!m_reference || !(m_reference->reglage == *reglage) || m_reference->son != son)
             m_reference = Reference{*reglage, son, valeurReference(*reglage, son)};
         reference = m_reference->valeur;
     }
-    const QString resultat = texteResultat(r, reference, m_reference && m_reference->son, m_nombres);
+    const QString resultat = texteResultat(r, reference, clic, m_nombres);
     if (!resultat.isEmpty())
         texte += QStringLiteral("\n\n") + resultat;
     m_texte->setText(texte);

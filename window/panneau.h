@@ -1,5 +1,6 @@
 #pragma once
 
+#include "comptages.h"
 #include "figures.h"
 #include "nombres.h"
 #include "resultat.h"
@@ -11,7 +12,6 @@
 
 class QLabel;
 class QTimer;
-class TComptages;
 
 // The statistics panel (Affichage ▸ Statistiques): beside the figures
 // "Calcul" shows, what a lab guide asks students to read, for the histogram
@@ -21,10 +21,7 @@ class TComptages;
 class TPanneauStatistiques : public QDialog {
     Q_OBJECT
 public:
-    // `sonActif` says whether the counts are made with the click, which the
-    // reference value depends on.
-    TPanneauStatistiques(const TComptages& comptages, TNombres nombres, std::function<bool()> sonActif,
-                         QWidget* parent = nullptr);
+    TPanneauStatistiques(const TComptages& comptages, TNombres nombres, QWidget* parent = nullptr);
 
     QString texte() const;
 
@@ -36,7 +33,6 @@ private:
 
     const TComptages& m_comptages;
     TNombres m_nombres;
-    std::function<bool()> m_sonActif;
     // The reference value of the last setting asked: computing it takes up
     // to a tenth of a second, the panel follows counts at the frame rate.
     struct Reference {
@@ -56,6 +52,7 @@ QString texteStatistiques(const TFigures& f, const TNombres& nombres);
 // The "Résultat" section, as the programme writes a measurement: m = x̄ ± u
 // with u rounded to one or two significant figures, the activity, the
 // relative uncertainty, which settings the counts mix, and, for counts of
-// one setting, the simulated source's exact value with the normalised gap.
-QString texteResultat(const TResultat& r, const std::optional<TReference>& reference, bool son,
-                      const TNombres& nombres);
+// one setting and one click state (`clic`: none when they mix), the
+// simulated source's exact value with the normalised gap.
+QString texteResultat(const TResultat& r, const std::optional<TReference>& reference,
+                      std::optional<TComptages::Clic> clic, const TNombres& nombres);

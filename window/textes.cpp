@@ -20,6 +20,23 @@ namespace {
     QT_TRANSLATE_NOOP("Sources", "Radon 220 (thoron)"),
     QT_TRANSLATE_NOOP("Sources", "Iode 128"),
 };
+// The decay laboratory's messages from the core: its settings out of range
+// and the series its fit cannot take (counter/decroissance.h).
+[[maybe_unused]] constexpr const char* kTextesDecroissance[] = {
+    QT_TRANSLATE_NOOP("Decroissance", "L'intervalle de comptage doit être compris entre 1 et 60 s."),
+    QT_TRANSLATE_NOOP("Decroissance", "La demi-vie doit être comprise entre 1 s et 24 h."),
+    QT_TRANSLATE_NOOP("Decroissance", "Le bruit de fond doit être compris entre 0 et 10 coups par seconde."),
+    QT_TRANSLATE_NOOP("Decroissance", "Le nombre d'intervalles doit être compris entre 1 et 1000."),
+    QT_TRANSLATE_NOOP("Decroissance", "Le temps mort doit être compris entre 0 et 500 µs."),
+    QT_TRANSLATE_NOOP("Decroissance", "L'activité initiale doit être comprise entre 1 et 2000 désintégrations détectées par seconde."),
+    QT_TRANSLATE_NOOP("Decroissance", "Il faut au moins 3 intervalles de comptage pour ajuster la décroissance."),
+    QT_TRANSLATE_NOOP("Decroissance", "Aucun coup n'a été compté : la décroissance ne peut pas être ajustée."),
+    QT_TRANSLATE_NOOP("Decroissance", "Les comptages ne dépassent pas le bruit de fond : la décroissance ne peut pas être ajustée."),
+    QT_TRANSLATE_NOOP("Decroissance", "Les comptages ne décroissent pas assez pendant la série : la demi-vie ne peut pas être ajustée."),
+    QT_TRANSLATE_NOOP("Decroissance", "La source décroît presque entièrement pendant le premier intervalle : la demi-vie ne peut pas être ajustée."),
+    QT_TRANSLATE_NOOP("Decroissance", "Un comptage négatif ne peut pas être ajusté."),
+    QT_TRANSLATE_NOOP("Decroissance", "Le bruit de fond doit être positif ou nul, et mesuré pendant une durée positive."),
+};
 } // namespace
 
 QString texteSource(std::string_view source)

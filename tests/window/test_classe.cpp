@@ -32,6 +32,7 @@ private slots:
     void mixedSettingsAreSaid();
     void openReplacesAndCanBeUndone();
     void convergenceFollowsTheCounts();
+    void referenceFollowsTheCountsClick();
 
 private:
     QString ecrit(const QString& nom, const QByteArray& octets)
@@ -59,6 +60,7 @@ QString panneau(Lecon& l)
     if (!QTest::qWaitForWindowActive(l.form.get()))
         return {};
     QTest::keyClick(l.form.get(), Qt::Key_F3);
+    QTest::qWait(1); // an open panel follows the counts on the next turn of the event loop
     auto* p = l.form->findChild<QDialog*>(QStringLiteral("statistiques"));
     return p ? p->findChild<QLabel*>(QStringLiteral("texteStatistiques"))->text() : QString();
 }
@@ -225,6 +227,7 @@ void TestClasse::resultAsTheProgrammeWritesIt()
     QVERIFY2(chiffres == 1 || chiffres == 2, qPrintable(texte));
     QVERIFY2(texte.contains(QStringLiteral("Activité : A = ")), qPrintable(texte));
     QVERIFY2(texte.contains(QStringLiteral("m_ref = ")), qPrintable(texte));
+    QVERIFY2(texte.contains(QStringLiteral("Les fichiers ne disent pas si le son était actif")), qPrintable(texte));
     QVERIFY2(texte.contains(QStringLiteral("Écart normalisé |m − m_ref| / u = ")), qPrintable(texte));
 }
 
@@ -310,6 +313,31 @@ void TestClasse::convergenceFollowsTheCounts()
     QTRY_COMPARE(serie("moyenne courante")->points.back().x(), 1003.0);
     verifie(1003);
     QVERIFY(l.erreurs.isEmpty());
+}
+
+// The reference value is that of the click the counts were made with, not
+// of the "Son" box as it is now; counts made both ways have none.
+void TestClasse::referenceFollowsTheCountsClick()
+{
+    Lecon l;
+    for (int k = 0; k < 3; ++k) {
+        QTest::mouseClick(l.bouton("comone"), Qt::LeftButton);
+        l.finirComptage();
+    }
+    const QString sans = panneau(l);
+    QVERIFY2(sans.contains(QStringLiteral("Valeur de référence de la source simulée : m_ref = ")), qPrintable(sans));
+    l.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(l.form.get()));
+    QTest::mouseClick(l.coche("chsound"), Qt::LeftButton, {}, QPoint(5, l.coche("chsound")->height() / 2));
+    QVERIFY(l.coche("chsound")->isChecked());
+    QCOMPARE(panneau(l), sans); // ticking "Son" changes nothing already counted
+    l.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(l.form.get()));
+    QTest::mouseClick(l.bouton("comone"), Qt::LeftButton);
+    l.finirComptage();
+    const QString melange = panneau(l);
+    QVERIFY2(melange.contains(QStringLiteral("mêle des comptages faits avec et sans le son")), qPrintable(melange));
+    QVERIFY(!melange.contains(QStringLiteral("m_ref")));
 }
 
 QTEST_MAIN(TestClasse)

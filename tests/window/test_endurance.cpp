@@ -229,6 +229,7 @@ void TestEndurance::randomWalk()
                 completed = efface->completed;
                 points = efface->points;
                 efface.reset();
+                label2 = QStringLiteral("%1 mesures").arg(mesures); // shown again with them
             }
             break;
         case 11: { // Affichage ▸ Loi normale / Loi de Poisson, by the menu's letters
