@@ -128,7 +128,8 @@ int serieEnLigneDeCommande(const QCommandLineParser& p)
     std::optional<double> v;
     bool ok = (v = reel(p, QStringLiteral("demi-vie"), kDemiVieMinS, kDemiVieMaxS, r.demiVieS, erreur)).has_value();
     if (ok) r.demiVieS = *v;
-    ok = ok && (v = reel(p, QStringLiteral("activite"), 1, kActiviteMax, r.activite, erreur)).has_value();
+    // 0: the source removed, as the laboratory measures the background.
+    ok = ok && (v = reel(p, QStringLiteral("activite"), 0, kActiviteMax, r.activite, erreur)).has_value();
     if (ok) r.activite = *v;
     ok = ok && (v = reel(p, QStringLiteral("bruit"), 0, kBruitDeFondMax, r.bruitDeFond, erreur)).has_value();
     if (ok) r.bruitDeFond = *v;
@@ -203,7 +204,7 @@ int lanceLigneDeCommande(int argc, char** argv)
          QCoreApplication::translate("LigneCommande", "Avec --decroissance : demi-vie en secondes, de 1 à 86400 (69,54 par défaut, le protactinium 234m)."),
          QStringLiteral("S")},
         {QStringLiteral("activite"),
-         QCoreApplication::translate("LigneCommande", "Avec --decroissance : activité initiale vue par le compteur, de 1 à 2000 par seconde (100 par défaut)."),
+         QCoreApplication::translate("LigneCommande", "Avec --decroissance : activité initiale vue par le compteur, de 0 (source retirée) à 2000 par seconde (100 par défaut)."),
          QStringLiteral("A")},
         {QStringLiteral("bruit"),
          QCoreApplication::translate("LigneCommande", "Avec --decroissance : bruit de fond, de 0 à 10 coups par seconde (0,4 par défaut)."),
@@ -238,7 +239,17 @@ int lanceLigneDeCommande(int argc, char** argv)
     if (!p.positionalArguments().isEmpty())
         return echec(QCoreApplication::translate("LigneCommande", "radioactivite : argument inattendu « %1 » ; voir radioactivite --help.")
                          .arg(p.positionalArguments().first()));
-    if (p.isSet(QStringLiteral("decroissance")))
+    // Each mode's options, refused in the other one rather than ignored.
+    const QStringList comptages{QStringLiteral("comptages"), QStringLiteral("duree"), QStringLiteral("coeff"),
+                                QStringLiteral("source"), QStringLiteral("son")};
+    const QStringList decroissance{QStringLiteral("demi-vie"), QStringLiteral("activite"), QStringLiteral("bruit"),
+                                   QStringLiteral("intervalle"), QStringLiteral("intervalles"), QStringLiteral("temps-mort")};
+    const bool serie = p.isSet(QStringLiteral("decroissance"));
+    for (const QString& o : serie ? comptages : decroissance)
+        if (p.isSet(o))
+            return echec(serie ? QCoreApplication::translate("LigneCommande", "radioactivite : --%1 ne va pas avec --decroissance ; voir radioactivite --help.").arg(o)
+                               : QCoreApplication::translate("LigneCommande", "radioactivite : --%1 ne va qu'avec --decroissance ; voir radioactivite --help.").arg(o));
+    if (serie)
         return serieEnLigneDeCommande(p);
     if (!p.isSet(QStringLiteral("comptages")))
         return echec(QCoreApplication::translate("LigneCommande", "radioactivite : --comptages N est nécessaire pour compter sans fenêtre."));

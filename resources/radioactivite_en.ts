@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="fr_FR">
 <context>
+    <name>Decroissance</name>
+    <message>
+        <source>L'intervalle de comptage doit être compris entre 1 et 60 s.</source>
+        <translation>The counting interval must be between 1 and 60 s.</translation>
+    </message>
+    <message>
+        <source>La demi-vie doit être comprise entre 1 s et 24 h.</source>
+        <translation>The half-life must be between 1 s and 24 h.</translation>
+    </message>
+    <message>
+        <source>Le bruit de fond doit être compris entre 0 et 10 coups par seconde.</source>
+        <translation>The background must be between 0 and 10 counts per second.</translation>
+    </message>
+    <message>
+        <source>Le nombre d'intervalles doit être compris entre 1 et 1000.</source>
+        <translation>The number of intervals must be between 1 and 1000.</translation>
+    </message>
+    <message>
+        <source>Le temps mort doit être compris entre 0 et 500 µs.</source>
+        <translation>The dead time must be between 0 and 500 µs.</translation>
+    </message>
+    <message>
+        <source>L'activité initiale doit être comprise entre 1 et 2000 désintégrations détectées par seconde.</source>
+        <translation>The initial activity must be between 1 and 2000 detected decays per second.</translation>
+    </message>
+    <message>
+        <source>Il faut au moins 3 intervalles de comptage pour ajuster la décroissance.</source>
+        <translation>Fitting the decay needs at least 3 counting intervals.</translation>
+    </message>
+    <message>
+        <source>Aucun coup n'a été compté : la décroissance ne peut pas être ajustée.</source>
+        <translation>No count was recorded: the decay cannot be fitted.</translation>
+    </message>
+    <message>
+        <source>Les comptages ne dépassent pas le bruit de fond : la décroissance ne peut pas être ajustée.</source>
+        <translation>The counts do not rise above the background: the decay cannot be fitted.</translation>
+    </message>
+    <message>
+        <source>Les comptages ne décroissent pas assez pendant la série : la demi-vie ne peut pas être ajustée.</source>
+        <translation>The counts do not decrease enough during the series: the half-life cannot be fitted.</translation>
+    </message>
+    <message>
+        <source>La source décroît presque entièrement pendant le premier intervalle : la demi-vie ne peut pas être ajustée.</source>
+        <translation>The source decays almost entirely during the first interval: the half-life cannot be fitted.</translation>
+    </message>
+    <message>
+        <source>Un comptage négatif ne peut pas être ajusté.</source>
+        <translation>A negative count cannot be fitted.</translation>
+    </message>
+    <message>
+        <source>Le bruit de fond doit être positif ou nul, et mesuré pendant une durée positive.</source>
+        <translation>The background must be zero or positive, and measured over a positive duration.</translation>
+    </message>
+</context>
+<context>
     <name>Exportation</name>
     <message>
         <source>trop de liens symboliques</source>
@@ -153,10 +208,6 @@ on a virtual clock and writes them to standard output, in the CSV format of save
         <translation>With --decroissance: half-life in seconds, from 1 to 86400 (69.54 by default, protactinium 234m).</translation>
     </message>
     <message>
-        <source>Avec --decroissance : activité initiale vue par le compteur, de 1 à 2000 par seconde (100 par défaut).</source>
-        <translation>With --decroissance: initial activity seen by the counter, from 1 to 2000 per second (100 by default).</translation>
-    </message>
-    <message>
         <source>Avec --decroissance : bruit de fond, de 0 à 10 coups par seconde (0,4 par défaut).</source>
         <translation>With --decroissance: background, from 0 to 10 counts per second (0.4 by default).</translation>
     </message>
@@ -171,6 +222,18 @@ on a virtual clock and writes them to standard output, in the CSV format of save
     <message>
         <source>Avec --decroissance : temps mort du tube, de 0 à 500 µs (0 par défaut : aucun).</source>
         <translation>With --decroissance: the tube's dead time, from 0 to 500 µs (0 by default: none).</translation>
+    </message>
+    <message>
+        <source>Avec --decroissance : activité initiale vue par le compteur, de 0 (source retirée) à 2000 par seconde (100 par défaut).</source>
+        <translation>With --decroissance: initial activity seen by the counter, from 0 (source removed) to 2000 per second (100 by default).</translation>
+    </message>
+    <message>
+        <source>radioactivite : --%1 ne va pas avec --decroissance ; voir radioactivite --help.</source>
+        <translation>radioactivite: --%1 does not go with --decroissance; see radioactivite --help.</translation>
+    </message>
+    <message>
+        <source>radioactivite : --%1 ne va qu'avec --decroissance ; voir radioactivite --help.</source>
+        <translation>radioactivite: --%1 goes only with --decroissance; see radioactivite --help.</translation>
     </message>
 </context>
 <context>
@@ -419,7 +482,7 @@ on a virtual clock and writes them to standard output, in the CSV format of save
     </message>
     <message>
         <source>%1 mesures</source>
-        <translation>%1 measurements</translation>
+        <translation>%1 counts</translation>
     </message>
     <message>
         <source>%1 Désintégrations</source>
@@ -467,7 +530,7 @@ on a virtual clock and writes them to standard output, in the CSV format of save
     </message>
     <message>
         <source>Ecart type</source>
-        <translation>Standard deviation</translation>
+        <translation>Std deviation</translation>
     </message>
     <message>
         <source>Ecart moyen</source>
@@ -956,6 +1019,18 @@ on a virtual clock and writes them to standard output, in the CSV format of save
         <source>L'impression a échoué.</source>
         <translation>Printing failed.</translation>
     </message>
+    <message>
+        <source>noyaux restants à la fin</source>
+        <translation>nuclei left at the end</translation>
+    </message>
+    <message>
+        <source>La graine doit être un nombre entier de 0 à 4294967295.</source>
+        <translation>The seed must be a whole number from 0 to 4294967295.</translation>
+    </message>
+    <message>
+        <source>χ² = %1 pour 1 degré de liberté.</source>
+        <translation>χ² = %1 for 1 degree of freedom.</translation>
+    </message>
 </context>
 <context>
     <name>TPanneauStatistiques</name>
@@ -1122,6 +1197,14 @@ on a virtual clock and writes them to standard output, in the CSV format of save
     <message>
         <source>Écart normalisé |m − m_ref| / u = %1 : le résultat n'est pas compatible avec la valeur de référence (écart supérieur à 2).</source>
         <translation>Normalised gap |m − m_ref| / u = %1: the result is not consistent with the reference value (gap above 2).</translation>
+    </message>
+    <message>
+        <source>L'histogramme mêle des comptages faits avec et sans le son : pas de valeur de référence.</source>
+        <translation>The histogram mixes counts made with and without the sound: no reference value.</translation>
+    </message>
+    <message>
+        <source>Les fichiers ne disent pas si le son était actif : la valeur de référence est celle des comptages sans le son.</source>
+        <translation>The files do not say whether the sound was on: the reference value is that of counts without the sound.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,61 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="fr_FR">
 <context>
+    <name>Decroissance</name>
+    <message>
+        <source>L'intervalle de comptage doit être compris entre 1 et 60 s.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>La demi-vie doit être comprise entre 1 s et 24 h.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Le bruit de fond doit être compris entre 0 et 10 coups par seconde.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Le nombre d'intervalles doit être compris entre 1 et 1000.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Le temps mort doit être compris entre 0 et 500 µs.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>L'activité initiale doit être comprise entre 1 et 2000 désintégrations détectées par seconde.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Il faut au moins 3 intervalles de comptage pour ajuster la décroissance.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Aucun coup n'a été compté : la décroissance ne peut pas être ajustée.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Les comptages ne dépassent pas le bruit de fond : la décroissance ne peut pas être ajustée.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Les comptages ne décroissent pas assez pendant la série : la demi-vie ne peut pas être ajustée.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>La source décroît presque entièrement pendant le premier intervalle : la demi-vie ne peut pas être ajustée.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Un comptage négatif ne peut pas être ajusté.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Le bruit de fond doit être positif ou nul, et mesuré pendant une durée positive.</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>Exportation</name>
     <message>
         <source>trop de liens symboliques</source>
@@ -152,10 +207,6 @@ sur une horloge virtuelle et les écrit sur la sortie standard, au format CSV de
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Avec --decroissance : activité initiale vue par le compteur, de 1 à 2000 par seconde (100 par défaut).</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>Avec --decroissance : bruit de fond, de 0 à 10 coups par seconde (0,4 par défaut).</source>
         <translation type="unfinished" />
     </message>
@@ -169,6 +220,18 @@ sur une horloge virtuelle et les écrit sur la sortie standard, au format CSV de
     </message>
     <message>
         <source>Avec --decroissance : temps mort du tube, de 0 à 500 µs (0 par défaut : aucun).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Avec --decroissance : activité initiale vue par le compteur, de 0 (source retirée) à 2000 par seconde (100 par défaut).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>radioactivite : --%1 ne va pas avec --decroissance ; voir radioactivite --help.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>radioactivite : --%1 ne va qu'avec --decroissance ; voir radioactivite --help.</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -955,6 +1018,18 @@ sur une horloge virtuelle et les écrit sur la sortie standard, au format CSV de
         <source>L'impression a échoué.</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>noyaux restants à la fin</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>La graine doit être un nombre entier de 0 à 4294967295.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>χ² = %1 pour 1 degré de liberté.</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>TPanneauStatistiques</name>
@@ -1120,6 +1195,14 @@ sur une horloge virtuelle et les écrit sur la sortie standard, au format CSV de
     </message>
     <message>
         <source>Écart normalisé |m − m_ref| / u = %1 : le résultat n'est pas compatible avec la valeur de référence (écart supérieur à 2).</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>L'histogramme mêle des comptages faits avec et sans le son : pas de valeur de référence.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Les fichiers ne disent pas si le son était actif : la valeur de référence est celle des comptages sans le son.</source>
         <translation type="unfinished" />
     </message>
 </context>

@@ -177,6 +177,8 @@ SERIES = [
     {"demi-vie": "69.54", "activite": "100", "bruit": "0.4", "intervalle": "10", "intervalles": "30", "temps-mort": "0", "graine": "2026"},
     {"demi-vie": "55.6", "activite": "2000", "bruit": "0", "intervalle": "1", "intervalles": "40", "temps-mort": "300", "graine": "1"},
     {"demi-vie": "5", "activite": "20", "bruit": "10", "intervalle": "60", "intervalles": "5", "temps-mort": "0", "graine": "4294967295"},
+    # The laboratory's background series: the source removed, based at G xor 2^31.
+    {"demi-vie": "69.54", "activite": "0", "bruit": "0.4", "intervalle": "10", "intervalles": "30", "temps-mort": "0", "graine": str(2026 ^ 0x80000000)},
 ]
 for reglages in SERIES:
     args = [a for k, v in reglages.items() for a in ("--" + k, v)]
@@ -196,6 +198,9 @@ for args, words in [
     (["--decroissance", "--demi-vie", "0.5"], ["--demi-vie", "« 0.5 »"]),
     (["--decroissance", "--intervalles", "1001"], ["--intervalles", "1 à 1000"]),
     (["--decroissance", "--temps-mort", "abc"], ["--temps-mort", "« abc »"]),
+    (["--decroissance", "--comptages", "3"], ["--comptages", "ne va pas avec --decroissance"]),
+    (["--decroissance", "--source", "exp"], ["--source", "ne va pas avec --decroissance"]),
+    (["--comptages", "3", "--demi-vie", "5"], ["--demi-vie", "ne va qu'avec --decroissance"]),
 ]:
     r = run(*args)
     lines = r.stderr.strip().splitlines()

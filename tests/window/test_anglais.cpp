@@ -88,7 +88,7 @@ void TestAnglais::lessonInEnglish()
         somme += l.compteur().nbdesint();
     }
     QCOMPARE(l.texte("Label1"), QStringLiteral("%1 Disintegrations").arg(l.compteur().nbdesint()));
-    QCOMPARE(l.texte("Label2"), QStringLiteral("3 measurements"));
+    QCOMPARE(l.texte("Label2"), QStringLiteral("3 counts"));
     QCOMPARE(l.get<QLabel>("nombreComptages")->text(), QStringLiteral("3 counts in the histogram"));
     QTest::mouseClick(l.bouton("comcalc"), Qt::LeftButton);
     QVERIFY(l.erreurs.isEmpty());
