@@ -140,8 +140,14 @@ bool SonPulse::joue()
         // No room means the server is not playing what it has: skip this
         // click rather than wait for it.
         const std::size_t place = pa_stream_writable_size(m_stream);
-        return place != static_cast<std::size_t>(-1) && place >= octets &&
-               pa_stream_write(m_stream, m_bip.data(), octets, nullptr, 0, PA_SEEK_RELATIVE) == 0;
+        if (place == static_cast<std::size_t>(-1) || place < octets)
+            return false;
+        // After the server ran dry its read index is ahead of where the last
+        // click ended: written there, the click's start would be in the past
+        // and skipped. Written at the read index, it plays whole.
+        const pa_seek_mode_t depuis = m_manque ? PA_SEEK_RELATIVE_ON_READ : PA_SEEK_RELATIVE;
+        m_manque = false;
+        return pa_stream_write(m_stream, m_bip.data(), octets, nullptr, 0, depuis) == 0;
     }
     case Etat::Connexion:
         if (monotonicNowNs() - m_tentative < kReessaiNs)
@@ -205,6 +211,7 @@ void SonPulse::surContexte(pa_context* contexte, void* self)
         return;
     }
     pa_stream_set_state_callback(son->m_stream, &SonPulse::surFlux, son);
+    pa_stream_set_underflow_callback(son->m_stream, &SonPulse::surManque, son);
     // Room for four clicks, so that clicks in a row never find the buffer
     // full, and a frozen server leaves at most four to play late. Playback
     // starts as soon as one whole click is in.
@@ -225,10 +232,16 @@ void SonPulse::surFlux(pa_stream* flux, void* self)
         static_cast<SonPulse*>(self)->m_dejaPret = true;
 }
 
+void SonPulse::surManque(pa_stream*, void* self)
+{
+    static_cast<SonPulse*>(self)->m_manque = true;
+}
+
 void SonPulse::libere() noexcept
 {
     if (m_stream) {
         pa_stream_set_state_callback(m_stream, nullptr, nullptr);
+        pa_stream_set_underflow_callback(m_stream, nullptr, nullptr);
         pa_stream_disconnect(m_stream);
         pa_stream_unref(m_stream);
         m_stream = nullptr;

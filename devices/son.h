@@ -84,6 +84,7 @@ private:
     bool joue();
     static void surContexte(pa_context* contexte, void* self);
     static void surFlux(pa_stream* flux, void* self);
+    static void surManque(pa_stream* flux, void* self);
 
     std::vector<std::int16_t> m_bip;
     pa_threaded_mainloop* m_boucle = nullptr;
@@ -93,6 +94,7 @@ private:
     bool m_streamRefused = false;   // the server refused the stream
     std::int64_t m_tentative = 0; // last attempt, ns on CLOCK_MONOTONIC
     bool m_dejaPret = false;      // a stream has been open since start-up
+    bool m_manque = false;        // the server ran out of samples since the last click (its thread sets it, under the lock)
     bool m_panneSignalee = false;
     std::uint64_t m_joues = 0;
     std::uint64_t m_muets = 0;
