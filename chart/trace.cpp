@@ -100,16 +100,35 @@ void dessineTrace(QPainter& p, const QRect& cadre, const TTrace& t, const TNombr
     const int h = fm.height();
     // Above the plot: the title, the legend and the notes in rows, then the
     // y axis' title; nothing is drawn over the data.
-    QStringList legende;
-    for (const TTrace::Serie& s : t.series)
-        if (!s.nom.isEmpty())
-            legende << s.nom;
-    const int lignesHaut = 1 + (legende.isEmpty() ? 0 : 1) + int(t.notes.size()) + 1;
     const int gauche = fm.horizontalAdvance(QStringLiteral("0000000")) + h;
-    const QRect zone = cadre.adjusted(gauche, h * lignesHaut + 6, -fm.horizontalAdvance(QStringLiteral("00000")), -h * 3);
+    // The legend's entries laid out in rows as wide as the plot.
+    struct Entree {
+        const TTrace::Serie* serie;
+        QPoint coin;
+    };
+    std::vector<Entree> legende;
+    int lignesLegende = 0;
+    {
+        const int debut = cadre.left() + gauche, fin = cadre.right() - 4;
+        int xl = fin + 1;
+        for (const TTrace::Serie& s : t.series) {
+            if (s.nom.isEmpty())
+                continue;
+            const int w = 22 + fm.horizontalAdvance(s.nom) + fm.horizontalAdvance(QStringLiteral("   "));
+            if (xl + w > fin && xl > debut) {
+                xl = debut;
+                ++lignesLegende;
+            }
+            legende.push_back({&s, QPoint(xl, cadre.top() + h + 6 + (lignesLegende - 1) * h)});
+            xl += w;
+        }
+    }
+    const int lignesHaut = 1 + lignesLegende + int(t.notes.size()) + 1;
+    const QRect zone = cadre.adjusted(gauche, h * lignesHaut + 10, -fm.horizontalAdvance(QStringLiteral("00000")), -h * 3);
 
-    // The y range from the measured points (with their bars) when there are
-    // any: a law drawn over them may run far below, on a log scale.
+    // The y range from the measured points (with their bars) and the levels
+    // drawn dashed when there are points: a law drawn over them may run far
+    // below, on a log scale.
     bool desPoints = false;
     for (const TTrace::Serie& s : t.series)
         desPoints = desPoints || (s.genre == TTrace::Serie::Genre::Points && !s.points.empty());
@@ -117,7 +136,7 @@ void dessineTrace(QPainter& p, const QRect& cadre, const TTrace& t, const TNombr
     for (const TTrace::Serie& s : t.series)
         for (std::size_t k = 0; k < s.points.size(); ++k) {
             xs.push_back(s.points[k].x());
-            if (desPoints && s.genre != TTrace::Serie::Genre::Points)
+            if (desPoints && s.genre != TTrace::Serie::Genre::Points && s.genre != TTrace::Serie::Genre::Tirets)
                 continue;
             const double d = k < s.demiHauteurs.size() ? s.demiHauteurs[k] : 0;
             ys.push_back(s.points[k].y() + d);
@@ -218,29 +237,24 @@ void dessineTrace(QPainter& p, const QRect& cadre, const TTrace& t, const TNombr
     p.setClipping(false);
 
     // Legend and notes, in rows under the title.
-    int y = cadre.top() + h + 2;
-    int xl = zone.left();
-    for (const TTrace::Serie& s : t.series) {
-        if (s.nom.isEmpty())
-            continue;
+    for (const Entree& e : legende) {
+        const TTrace::Serie& s = *e.serie;
+        const int xl = e.coin.x(), yl = e.coin.y();
         if (s.genre == TTrace::Serie::Genre::Bande) {
             QColor c = s.couleur;
             c.setAlpha(70);
-            p.fillRect(QRect(xl + 2, y + h / 4, 16, h / 2), c);
+            p.fillRect(QRect(xl + 2, yl + h / 4, 16, h / 2), c);
         } else if (s.genre == TTrace::Serie::Genre::Points) {
             p.setPen(QPen(s.couleur, 5, Qt::SolidLine, Qt::RoundCap));
-            p.drawPoint(QPointF(xl + 10, y + h / 2.0));
+            p.drawPoint(QPointF(xl + 10, yl + h / 2.0));
         } else {
             p.setPen(QPen(s.couleur, 2, s.genre == TTrace::Serie::Genre::Tirets ? Qt::DashLine : Qt::SolidLine));
-            p.drawLine(xl + 2, y + h / 2, xl + 18, y + h / 2);
+            p.drawLine(xl + 2, yl + h / 2, xl + 18, yl + h / 2);
         }
         p.setPen(Qt::black);
-        const int w = fm.horizontalAdvance(s.nom);
-        p.drawText(QRect(xl + 22, y, w + 4, h), Qt::AlignLeft | Qt::AlignVCenter, s.nom);
-        xl += 22 + w + fm.horizontalAdvance(QStringLiteral("    "));
+        p.drawText(QRect(xl + 22, yl, fm.horizontalAdvance(s.nom) + 4, h), Qt::AlignLeft | Qt::AlignVCenter, s.nom);
     }
-    if (xl != zone.left())
-        y += h;
+    int y = cadre.top() + h + 6 + lignesLegende * h;
     for (const QString& n : t.notes) {
         p.setPen(Qt::black);
         p.drawText(QRect(zone.left(), y, cadre.width() - zone.left(), h), Qt::AlignLeft | Qt::AlignVCenter, n);

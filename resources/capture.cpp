@@ -1,8 +1,22 @@
-// Grabs the real window, offscreen, after a short lesson replayed on virtual
-// time: the README's screenshot. Usage: capture OUTPUT.png [COUNTS]
+// Grabs the real windows, offscreen, after short lessons replayed on virtual
+// time: the README's screenshots.
+//   capture OUTPUT.png [COUNTS]     the window after COUNTS counts and "Calcul"
+//   capture --classe OUTPUT.png     three groups' files pooled: the panel's result and the convergence
+//   capture --decroissance OUTPUT.png   the decay laboratory: protactinium, background, fit, log scale
 #include "chart.h"
 #include "form1.h"
+#include "graine.h"
+#include "laboratoire.h"
 #include "manualclock.h"
+#include "tableau.h"
+#include "virtuel.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
+#include <QLineEdit>
+#include <QPainter>
+#include <QTemporaryDir>
 
 #include <QAction>
 #include <QApplication>
@@ -13,10 +27,80 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace {
+
+int decroissance(const QString& sortie)
+{
+    TLaboratoire labo{EnvironnementLabo{{}, {}, nullptr, [] { return 1u; }, {}, {}, {}, QStringLiteral(",")}};
+    labo.show();
+    labo.findChild<QLineEdit*>(QStringLiteral("graine"))->setText(QStringLiteral("20240517"));
+    const auto attend = [&labo] {
+        while (labo.enCours())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    };
+    labo.mesureBruit();
+    attend();
+    labo.lance();
+    attend();
+    for (const char* c : {"log", "noyaux", "loi"})
+        labo.findChild<QCheckBox*>(QLatin1String(c))->setChecked(true);
+    QApplication::processEvents();
+    return labo.grab().save(sortie) ? 0 : 1;
+}
+
+int classe(const QString& sortie)
+{
+    QTemporaryDir dossier;
+    QStringList fichiers;
+    const ReglagesComptage r{2, 200, TCompteur::Source::Exponentielle, false};
+    for (std::uint32_t g : {1u, 2u, 3u}) {
+        const QString f = dossier.filePath(QStringLiteral("groupe%1.csv").arg(g));
+        QFile fichier(f);
+        if (!fichier.open(QIODevice::WriteOnly))
+            return 1;
+        fichier.write(QByteArray::fromStdString(tableauComptages(comptagesVirtuels(25, r, grainesFixes(g)), ';')));
+        fichiers << f;
+    }
+    ManualClock clock;
+    Environnement env;
+    env.timer1 = std::make_unique<ManualTimer>(clock);
+    env.timer2 = std::make_unique<ManualTimer>(clock);
+    env.seed = grainesFixes(2026);
+    env.separateur = QStringLiteral(",");
+    env.choisitFichiersOuverts = [fichiers] { return fichiers; };
+    TForm1 form(std::move(env));
+    form.show();
+    form.findChild<QAction*>(QStringLiteral("actionOuvrir"))->trigger();
+    form.findChild<QAction*>(QStringLiteral("actionLoiPoisson"))->setChecked(true);
+    form.findChild<QAction*>(QStringLiteral("actionStatistiques"))->trigger();
+    form.findChild<QAction*>(QStringLiteral("actionConvergence"))->trigger();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    auto* panneau = form.findChild<QDialog*>(QStringLiteral("statistiques"));
+    auto* convergence = form.findChild<QDialog*>(QStringLiteral("convergence"));
+    if (!panneau || !convergence)
+        return 1;
+    const QPixmap a = form.grab(), b = panneau->grab(), c = convergence->grab();
+    QPixmap tout(a.width() + std::max(b.width(), c.width()) + 8, std::max(a.height() + 8 + c.height(), b.height()));
+    tout.fill(Qt::white);
+    QPainter p(&tout);
+    p.drawPixmap(0, 0, a);
+    p.drawPixmap(0, a.height() + 8, c);
+    p.drawPixmap(std::max(a.width(), c.width()) + 8, 0, b);
+    p.end();
+    return tout.save(sortie) ? 0 : 1;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    if (argc == 3 && QByteArray(argv[1]) == "--decroissance")
+        return decroissance(QString::fromLocal8Bit(argv[2]));
+    if (argc == 3 && QByteArray(argv[1]) == "--classe")
+        return classe(QString::fromLocal8Bit(argv[2]));
     if (argc < 2) {
         std::fprintf(stderr, "usage: capture OUTPUT.png [COUNTS]\n");
         return 2;
