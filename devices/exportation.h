@@ -24,3 +24,7 @@ QString refusEcriture(const QString& chemin);
 // reason (no space left, a read-only file, no right to write there, a
 // folder or special file of that name, …) and leaves the target as it was.
 void enregistreFichier(const QString& chemin, const std::string& contenu);
+
+// The answer to "save before quitting?": the window's counts and the decay
+// laboratory's series ask it alike.
+enum class ChoixQuitter { Enregistrer, SansEnregistrer, Annuler };

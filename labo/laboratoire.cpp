@@ -22,6 +22,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -485,9 +486,10 @@ void TLaboratoire::termine()
     if (!m_enCours)
         return;
     // A series cancelled leaves the one it would have replaced.
-    if (!m_enCours->annule)
+    if (!m_enCours->annule) {
         (m_enCours->bruitDeFond ? m_bruit : m_serie) = std::move(m_enCours->nouvelle);
-    else
+        m_nonEnregistree = true;
+    } else
         m_progression->setValue(0);
     m_enCours.reset();
     for (QWidget* w : std::initializer_list<QWidget*>{m_lancer, m_mesurerBruit, m_source, m_activite, m_bruitDeFond,
@@ -659,9 +661,10 @@ std::string TLaboratoire::tableau(char separateur) const
     return tableauDecroissance(series, separateur);
 }
 
-void TLaboratoire::enregistre()
+bool TLaboratoire::enregistre()
 {
-    garde([this] {
+    bool enregistree = false;
+    garde([&] {
         QString chemin;
         if (m_env.choisitFichier) {
             chemin = m_env.choisitFichier();
@@ -677,9 +680,39 @@ void TLaboratoire::enregistre()
             if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty())
                 chemin = d.selectedFiles().constFirst();
         }
-        if (!chemin.isEmpty())
+        if (!chemin.isEmpty()) {
             enregistreFichier(chemin, tableau(';'));
+            m_nonEnregistree = false;
+            enregistree = true;
+        }
     });
+    return enregistree;
+}
+
+bool TLaboratoire::peutFermer(const std::function<ChoixQuitter()>& demande)
+{
+    if (!m_nonEnregistree)
+        return true;
+    using Q = ChoixQuitter;
+    Q choix = Q::Annuler;
+    if (demande) {
+        choix = demande();
+    } else {
+        QMessageBox box(QMessageBox::Question, tr("Radioactivité"),
+                        tr("Enregistrer la série de décroissance avant de quitter ?"), QMessageBox::NoButton, this);
+        box.setObjectName(QStringLiteral("questionQuitterSerie"));
+        QPushButton* enregistrer = box.addButton(tr("Enregistrer"), QMessageBox::AcceptRole);
+        QPushButton* quitter = box.addButton(tr("Quitter sans enregistrer"), QMessageBox::DestructiveRole);
+        box.addButton(tr("Annuler"), QMessageBox::RejectRole);
+        box.setDefaultButton(enregistrer);
+        box.exec();
+        choix = box.clickedButton() == enregistrer ? Q::Enregistrer
+                : box.clickedButton() == quitter  ? Q::SansEnregistrer
+                                                  : Q::Annuler;
+    }
+    if (choix == Q::Enregistrer)
+        return enregistre(); // a failed or cancelled save keeps the window
+    return choix == Q::SansEnregistrer;
 }
 
 void TLaboratoire::copie()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "decroissance.h"
+#include "exportation.h"
 #include "nombres.h"
 #include "tableaudecroissance.h"
 #include "timer.h"
@@ -62,6 +63,10 @@ public:
     const std::optional<TAjustement>& ajustement() const noexcept { return m_ajustement; }
     bool enCours() const noexcept { return m_enCours != nullptr; }
     QString texteResultat() const;
+    // Closing the program: true when no series is left unsaved, it was
+    // saved, or the user says to leave it. `demande` stands in for the
+    // question box (empty: the system's).
+    bool peutFermer(const std::function<ChoixQuitter()>& demande);
     // The series as exported: CSV (';') or the clipboard's form (tab).
     std::string tableau(char separateur) const;
 
@@ -70,7 +75,9 @@ public slots:
     void mesureBruit();
     void annule();
     void revele();
-    void enregistre();
+    // Saves the series where the user says; false when cancelled or failed
+    // (the error said).
+    bool enregistre();
     void copie();
     void imprime();
 
@@ -103,6 +110,7 @@ private:
     // The hidden half-life of "Source inconnue", drawn when it is chosen.
     std::optional<double> m_demiVieInconnue;
     bool m_revelee = false;
+    bool m_nonEnregistree = false; // a series made since the last save
     SerieExportee m_serie;
     SerieExportee m_bruit;
     std::optional<TAjustement> m_ajustement;

@@ -1031,6 +1031,22 @@ on a virtual clock and writes them to standard output, in the CSV format of save
         <source>χ² = %1 pour 1 degré de liberté.</source>
         <translation>χ² = %1 for 1 degree of freedom.</translation>
     </message>
+    <message>
+        <source>Radioactivité</source>
+        <translation>Radioactivité</translation>
+    </message>
+    <message>
+        <source>Enregistrer la série de décroissance avant de quitter ?</source>
+        <translation>Save the decay series before quitting?</translation>
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Quitter sans enregistrer</source>
+        <translation>Quit without saving</translation>
+    </message>
 </context>
 <context>
     <name>TPanneauStatistiques</name>

@@ -1030,6 +1030,22 @@ sur une horloge virtuelle et les écrit sur la sortie standard, au format CSV de
         <source>χ² = %1 pour 1 degré de liberté.</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Radioactivité</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enregistrer la série de décroissance avant de quitter ?</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Enregistrer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Quitter sans enregistrer</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>TPanneauStatistiques</name>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exportation.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -15,7 +17,7 @@ class TComptages;
 class TEnregistrement : public QObject {
     Q_OBJECT
 public:
-    enum class Quitter { Enregistrer, SansEnregistrer, Annuler };
+    using Quitter = ChoixQuitter;
 
     // `choisitFichier` answers where to save (empty: cancelled); empty
     // function: the system's dialog over `fenetre`. `demandeQuitter`

@@ -314,7 +314,8 @@ void TForm1::annuleEffacement()
 
 void TForm1::closeEvent(QCloseEvent* e)
 {
-    if (m_enregistrement->peutFermer(m_env.erreur))
+    // The laboratory's series first: its window is the one being worked in.
+    if ((!m_laboratoire || m_laboratoire->peutFermer(m_env.demandeQuitter)) && m_enregistrement->peutFermer(m_env.erreur))
         QMainWindow::closeEvent(e);
     else
         e->ignore();

@@ -31,6 +31,7 @@ private slots:
     void unknownSourceIsHiddenUntilRevealed();
     void realTimeSeriesClicks();
     void mainWindowUnchangedUntilOpened();
+    void quittingAsksForAnUnsavedSeries();
 };
 
 namespace {
@@ -216,6 +217,28 @@ void TestLaboratoire::mainWindowUnchangedUntilOpened()
     l.finirComptage();
     QVERIFY(!l.form->findChild<TLaboratoire*>());
     QCOMPARE(l.compteur().mesures().size(), std::size_t{1});
+}
+
+// A series never saved is not lost on quitting without a question; once
+// saved, quitting asks nothing.
+void TestLaboratoire::quittingAsksForAnUnsavedSeries()
+{
+    QTemporaryDir dir;
+    Lecon l;
+    TLaboratoire* labo = ouvre(l);
+    QVERIFY(labo);
+    tape(enfant<QSpinBox>(labo, "intervalles"), QStringLiteral("5"));
+    clique(labo, "lancer");
+    QTRY_VERIFY_WITH_TIMEOUT(!labo->enCours(), 10000);
+    l.reponseQuitter = Environnement::Quitter::Annuler;
+    QVERIFY(!l.form->close());
+    QCOMPARE(l.questionsQuitter, 1);
+    QVERIFY(l.form->isVisible());
+    l.fichier = dir.filePath(QStringLiteral("serie.csv"));
+    l.reponseQuitter = Environnement::Quitter::Enregistrer;
+    QVERIFY(l.form->close());
+    QCOMPARE(l.questionsQuitter, 2);
+    QVERIFY(QFile::exists(l.fichier));
 }
 
 QTEST_MAIN(TestLaboratoire)
