@@ -71,7 +71,11 @@ constexpr std::int64_t kReessaiNs = std::int64_t{SonPulse::kReessaiMs} * 1000000
 
 } // namespace
 
-SonPulse::SonPulse() : m_bip(echantillonsBip()) {}
+SonPulse::SonPulse() : m_bip(echantillonsBip())
+{
+    m_bipApresSilence.assign(m_bip.size(), 0);
+    m_bipApresSilence.insert(m_bipApresSilence.end(), m_bip.begin(), m_bip.end());
+}
 
 SonPulse::~SonPulse()
 {
@@ -136,18 +140,24 @@ bool SonPulse::joue()
     switch (etat()) {
     case Etat::Pret: {
         m_panneSignalee = false;
-        const std::size_t octets = m_bip.size() * sizeof(std::int16_t);
+        // A click right after the last one follows it in the stream; one
+        // into a stream gone quiet comes after a tone's length of silence,
+        // which the server's mixing ahead eats instead of the tone's start
+        // (measured on a null sink: starts cut by 0 to 9.5 ms, uniformly).
+        const std::int64_t maintenant = monotonicNowNs();
+        const bool enSuite = maintenant <= m_finDernierBipNs;
+        const std::vector<std::int16_t>& bip = enSuite ? m_bip : m_bipApresSilence;
+        const std::size_t octets = bip.size() * sizeof(std::int16_t);
         // No room means the server is not playing what it has: skip this
         // click rather than wait for it.
         const std::size_t place = pa_stream_writable_size(m_stream);
         if (place == static_cast<std::size_t>(-1) || place < octets)
             return false;
-        // After the server ran dry its read index is ahead of where the last
-        // click ended: written there, the click's start would be in the past
-        // and skipped. Written at the read index, it plays whole.
-        const pa_seek_mode_t depuis = m_manque ? PA_SEEK_RELATIVE_ON_READ : PA_SEEK_RELATIVE;
-        m_manque = false;
-        return pa_stream_write(m_stream, m_bip.data(), octets, nullptr, 0, depuis) == 0;
+        if (pa_stream_write(m_stream, bip.data(), octets, nullptr, 0, PA_SEEK_RELATIVE) != 0)
+            return false;
+        const std::int64_t duree = static_cast<std::int64_t>(bip.size()) * 1'000'000'000 / kTauxEchantillons;
+        m_finDernierBipNs = (enSuite ? m_finDernierBipNs : maintenant) + duree;
+        return true;
     }
     case Etat::Connexion:
         if (monotonicNowNs() - m_tentative < kReessaiNs)
@@ -211,11 +221,11 @@ void SonPulse::surContexte(pa_context* contexte, void* self)
         return;
     }
     pa_stream_set_state_callback(son->m_stream, &SonPulse::surFlux, son);
-    pa_stream_set_underflow_callback(son->m_stream, &SonPulse::surManque, son);
-    // Room for four clicks, so that clicks in a row never find the buffer
-    // full, and a frozen server leaves at most four to play late. Playback
-    // starts as soon as one whole click is in.
-    const auto octets = static_cast<std::uint32_t>(son->m_bip.size() * sizeof(std::int16_t));
+    // Room for four clicks (each, into a quiet stream, with its silence
+    // before), so that clicks in a row never find the buffer full, and a
+    // frozen server leaves at most four to play late. Playback starts as
+    // soon as one whole click is in.
+    const auto octets = static_cast<std::uint32_t>(son->m_bipApresSilence.size() * sizeof(std::int16_t));
     pa_buffer_attr attr{};
     attr.maxlength = static_cast<std::uint32_t>(-1);
     attr.tlength = 4 * octets;
@@ -232,16 +242,10 @@ void SonPulse::surFlux(pa_stream* flux, void* self)
         static_cast<SonPulse*>(self)->m_dejaPret = true;
 }
 
-void SonPulse::surManque(pa_stream*, void* self)
-{
-    static_cast<SonPulse*>(self)->m_manque = true;
-}
-
 void SonPulse::libere() noexcept
 {
     if (m_stream) {
         pa_stream_set_state_callback(m_stream, nullptr, nullptr);
-        pa_stream_set_underflow_callback(m_stream, nullptr, nullptr);
         pa_stream_disconnect(m_stream);
         pa_stream_unref(m_stream);
         m_stream = nullptr;

@@ -84,9 +84,13 @@ private:
     bool joue();
     static void surContexte(pa_context* contexte, void* self);
     static void surFlux(pa_stream* flux, void* self);
-    static void surManque(pa_stream* flux, void* self);
 
     std::vector<std::int16_t> m_bip;
+    // The same preceded by one tone's length of silence, for a click into a
+    // stream that has run dry: the server has already mixed the next few
+    // milliseconds, so what lands there is lost; silence is lost instead.
+    std::vector<std::int16_t> m_bipApresSilence;
+    std::int64_t m_finDernierBipNs = 0; // when the last click written ends playing, on the monotonic clock
     pa_threaded_mainloop* m_boucle = nullptr;
     bool m_dernierMuet = false;
     pa_context* m_contexte = nullptr;
@@ -94,7 +98,6 @@ private:
     bool m_streamRefused = false;   // the server refused the stream
     std::int64_t m_tentative = 0; // last attempt, ns on CLOCK_MONOTONIC
     bool m_dejaPret = false;      // a stream has been open since start-up
-    bool m_manque = false;        // the server ran out of samples since the last click (its thread sets it, under the lock)
     bool m_panneSignalee = false;
     std::uint64_t m_joues = 0;
     std::uint64_t m_muets = 0;
