@@ -77,8 +77,12 @@ void TLabel::fitToText()
     }
     const int edge = qRound(m_edge * m_echelle);
     m_serre = 1;
-    if (m_anchor == Anchor::Right && m_limite >= 0 && m_echelle != 1 && width > 0) {
-        const int place = edge - qRound(m_limite * m_echelle) - qRound(2 * m_echelle);
+    if (m_anchor == Anchor::Right && m_limite >= 0 && width > 0) {
+        // At 100 % only what would run under the neighbour is narrowed (a
+        // wider font than the layout's hid a digit behind "Comptage");
+        // zoomed, a gap is kept too.
+        const int ecart = m_echelle != 1 ? qRound(2 * m_echelle) : 0;
+        const int place = edge - qRound(m_limite * m_echelle) - ecart;
         if (width > place) {
             m_serre = std::max(0.8, static_cast<double>(place) / width);
             width = static_cast<int>(std::ceil(width * m_serre));

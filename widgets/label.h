@@ -27,9 +27,10 @@ public:
     // Fits the label to its current text and font.
     void fitToText();
 
-    // Zoomed, a label anchored right does not run into what lies left of it:
-    // its text is narrowed (down to 80 %) to end `limite` (layout
-    // coordinates) plus a gap away from it. At 100 % the layout is as it is.
+    // A label anchored right does not run into what lies left of it: its
+    // text is narrowed (down to 80 %) to end at `limite` (layout
+    // coordinates), zoomed a gap away from it. At 100 % with the layout's
+    // font nothing is narrowed.
     void setLimite(int limite) { m_limite = limite; fitToText(); }
     double serrage() const { return m_serre; }
 

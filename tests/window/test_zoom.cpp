@@ -409,8 +409,9 @@ void TestZoom::indicatorsAndArrowsGrow()
 }
 
 // "916 Désintégrations", anchored on its right, would run into "Comptage"
-// at the board: zoomed, its text is narrowed to keep clear; at 100 % the
-// specified layout stands.
+// at the board: zoomed, its text is narrowed to keep clear; at 100 % it
+// keeps its place and is narrowed only as far as not to run under the
+// button (a digit hidden there would be a wrong figure).
 void TestZoom::countLabelKeepsClearOfTheButton()
 {
     Zoomee z;
@@ -419,7 +420,10 @@ void TestZoom::countLabelKeepsClearOfTheButton()
     QPushButton* comone = z.l.bouton("comone");
     label->display(QStringLiteral("916 Désintégrations"));
     const QRect avant = label->geometry();
-    QCOMPARE(label->serrage(), 1.0);
+    QVERIFY2(avant.left() > comone->geometry().right(),
+             qPrintable(QStringLiteral("label from %1, button to %2").arg(avant.left()).arg(comone->geometry().right())));
+    QVERIFY(label->serrage() >= 0.95);
+    QCOMPARE(avant.right(), 182); // its place: anchored at 183
     for (int k = 0; k < 6; ++k) {
         z.touche("Ctrl++");
         QVERIFY2(label->geometry().left() >= comone->geometry().right() + 2,
