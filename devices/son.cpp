@@ -73,7 +73,9 @@ constexpr std::int64_t kReessaiNs = std::int64_t{SonPulse::kReessaiMs} * 1000000
 
 SonPulse::SonPulse() : m_bip(echantillonsBip())
 {
-    m_bipApresSilence.assign(m_bip.size(), 0);
+    // 25 ms: on a null sink 10 ms of silence left 45 % of such clicks still
+    // cut (by up to 8 ms), the server having mixed up to about 20 ms ahead.
+    m_bipApresSilence.assign(static_cast<std::size_t>(kTauxEchantillons) * 25 / 1000, 0);
     m_bipApresSilence.insert(m_bipApresSilence.end(), m_bip.begin(), m_bip.end());
 }
 
@@ -143,7 +145,8 @@ bool SonPulse::joue()
         // A click right after the last one follows it in the stream; one
         // into a stream gone quiet comes after a tone's length of silence,
         // which the server's mixing ahead eats instead of the tone's start
-        // (measured on a null sink: starts cut by 0 to 9.5 ms, uniformly).
+        // (measured on a null sink: without it, starts cut by 0 to 9.5 ms,
+        // uniformly; 95 % of clicks after a quiet spell cut).
         const std::int64_t maintenant = monotonicNowNs();
         const bool enSuite = maintenant <= m_finDernierBipNs;
         const std::vector<std::int16_t>& bip = enSuite ? m_bip : m_bipApresSilence;

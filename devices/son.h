@@ -86,9 +86,9 @@ private:
     static void surFlux(pa_stream* flux, void* self);
 
     std::vector<std::int16_t> m_bip;
-    // The same preceded by one tone's length of silence, for a click into a
-    // stream that has run dry: the server has already mixed the next few
-    // milliseconds, so what lands there is lost; silence is lost instead.
+    // The same preceded by 25 ms of silence, for a click into a stream that
+    // has run dry: the server has already mixed the next few milliseconds,
+    // so what lands there is lost; silence is lost instead.
     std::vector<std::int16_t> m_bipApresSilence;
     std::int64_t m_finDernierBipNs = 0; // when the last click written ends playing, on the monotonic clock
     pa_threaded_mainloop* m_boucle = nullptr;
