@@ -143,7 +143,7 @@ bool SonPulse::joue()
     case Etat::Pret: {
         m_panneSignalee = false;
         // A click right after the last one follows it in the stream; one
-        // into a stream gone quiet comes after a tone's length of silence,
+        // into a stream gone quiet comes after 25 ms of silence,
         // which the server's mixing ahead eats instead of the tone's start
         // (measured on a null sink: without it, starts cut by 0 to 9.5 ms,
         // uniformly; 95 % of clicks after a quiet spell cut).
