@@ -61,8 +61,10 @@ public:
     }
 
     // Starts the server (again, after kill()) and returns once it answers;
-    // false with its log when it does not within 10 s.
-    bool start(QByteArray* log = nullptr)
+    // false with its log when it does not within 10 s. `melangeEnAvance`:
+    // a null sink as a desktop's default one is, mixing far ahead and
+    // rewinding when a stream writes (otherwise it mixes as it plays).
+    bool start(QByteArray* log = nullptr, bool melangeEnAvance = false)
     {
         m_server = std::make_unique<QProcess>();
         m_server->setProcessEnvironment(m_env);
@@ -70,7 +72,9 @@ public:
         m_server->start(QStandardPaths::findExecutable(QStringLiteral("pulseaudio")),
                         {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
                          QStringLiteral("--use-pid-file=no"), QStringLiteral("--log-target=stderr"),
-                         QStringLiteral("-L"), QStringLiteral("module-null-sink sink_name=nul norewinds=1"),
+                         QStringLiteral("-L"),
+                         melangeEnAvance ? QStringLiteral("module-null-sink sink_name=nul")
+                                         : QStringLiteral("module-null-sink sink_name=nul norewinds=1"),
                          QStringLiteral("-L"),
                          QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") + socket()});
         if (!m_server->waitForStarted(5000))

@@ -17,6 +17,7 @@ private slots:
     void samplesAre1000HzFor10ms();
     void withoutServerTheClickStillTakesItsTime();
     void playsEachClickWholeThroughARealServer();
+    void clicksAfterQuietPlayWholeOnASinkThatMixesAhead();
     void aFaultyServerNeverHoldsTheClick_data();
     void aFaultyServerNeverHoldsTheClick();
     void cleanup() { qunsetenv("PULSE_SERVER"); }
@@ -126,6 +127,29 @@ void TestSon::playsEachClickWholeThroughARealServer()
         QVERIFY2(ms >= kDureeBipMs && ms < kBorneMs, qPrintable(QString::number(ms)));
     verifyClicks(server.stopRecording(), 3);
     QCOMPARE(son->joues(), 3u);
+}
+
+// A desktop's sink mixes ahead of what it plays: a click written into a
+// stream gone quiet used to lose its start there (by 0 to 9.5 ms, measured
+// from the sink's monitor), and one in twenty was not heard at all.
+void TestSon::clicksAfterQuietPlayWholeOnASinkThatMixesAhead()
+{
+    if (!PulseServer::missingTools().isEmpty())
+        QFAIL(qPrintable(PulseServer::missingTools() + QStringLiteral("missing: scripts/test installs them")));
+    PulseServer server;
+    QByteArray log;
+    QVERIFY2(server.start(&log, true), log.constData());
+    QVERIFY(server.startRecording());
+    qputenv("PULSE_SERVER", server.address().toLocal8Bit());
+    auto son = creeSonPulse();
+    son->prepare();
+    QTRY_VERIFY_WITH_TIMEOUT(son->pret(), 10000);
+    constexpr int kClics = 12;
+    for (int k = 0; k < kClics; ++k) {
+        son->bip();
+        QThread::msleep(250 + 37 * (k % 5)); // quiet between them, at varied phases of the sink's mixing
+    }
+    verifyClicks(server.stopRecording(), kClics);
 }
 
 Q_DECLARE_METATYPE(std::function<void(PulseServer&)>)
