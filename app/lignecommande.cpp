@@ -125,24 +125,25 @@ int serieEnLigneDeCommande(const QCommandLineParser& p)
 {
     QString erreur;
     ReglagesDecroissance r;
-    std::optional<double> v;
-    bool ok = (v = reel(p, QStringLiteral("demi-vie"), kDemiVieMinS, kDemiVieMaxS, r.demiVieS, erreur)).has_value();
-    if (ok) r.demiVieS = *v;
-    // 0: the source removed, as the laboratory measures the background.
-    ok = ok && (v = reel(p, QStringLiteral("activite"), 0, kActiviteMax, r.activite, erreur)).has_value();
-    if (ok) r.activite = *v;
-    ok = ok && (v = reel(p, QStringLiteral("bruit"), 0, kBruitDeFondMax, r.bruitDeFond, erreur)).has_value();
-    if (ok) r.bruitDeFond = *v;
-    ok = ok && (v = reel(p, QStringLiteral("intervalle"), kIntervalleMinS, kIntervalleMaxS, r.intervalleS, erreur)).has_value();
-    if (ok) r.intervalleS = *v;
+    // Each option read into its setting, in order, until one is refused.
+    const auto lis = [&](const char* option, double min, double max, double& reglage) {
+        if (!erreur.isEmpty())
+            return;
+        if (const auto v = reel(p, QLatin1String(option), min, max, reglage, erreur))
+            reglage = *v;
+    };
+    lis("demi-vie", kDemiVieMinS, kDemiVieMaxS, r.demiVieS);
+    lis("activite", 0, kActiviteMax, r.activite); // 0: the source removed, as the laboratory measures the background
+    lis("bruit", 0, kBruitDeFondMax, r.bruitDeFond);
+    lis("intervalle", kIntervalleMinS, kIntervalleMaxS, r.intervalleS);
     std::optional<long long> n;
-    ok = ok && (n = entier(p, QStringLiteral("intervalles"), 1, kIntervallesMax, r.intervalles, erreur)).has_value();
-    if (ok) r.intervalles = static_cast<int>(*n);
-    ok = ok && (v = reel(p, QStringLiteral("temps-mort"), 0, kTempsMortMaxUs, r.tempsMortUs, erreur)).has_value();
-    if (ok) r.tempsMortUs = *v;
+    if (erreur.isEmpty() && (n = entier(p, QStringLiteral("intervalles"), 1, kIntervallesMax, r.intervalles, erreur)))
+        r.intervalles = static_cast<int>(*n);
+    lis("temps-mort", 0, kTempsMortMaxUs, r.tempsMortUs);
     std::optional<long long> g;
-    ok = ok && (g = entier(p, QStringLiteral("graine"), 0, 4294967295LL, 0, erreur)).has_value();
-    if (!ok)
+    if (erreur.isEmpty())
+        g = entier(p, QStringLiteral("graine"), 0, 4294967295LL, 0, erreur);
+    if (!erreur.isEmpty())
         return echec(erreur);
     const auto base = p.isSet(QStringLiteral("graine")) ? static_cast<std::uint32_t>(*g) : horlogeHauteResolution();
     return ecrit(tableauDecroissance({{kSerieDecroissance, r, false, base, serieDecroissance(r, base)}}, ';'));

@@ -9,7 +9,7 @@
 //
 // Exit status 1 when the 99th percentile of the waits is 20 ms or more.
 #include "laboratoire.h"
-#include "monotonic.h"
+#include "attente.h"
 #include "outils.h"
 
 #include <QApplication>
@@ -18,42 +18,16 @@
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QInputDevice>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
 #include <vector>
 
-namespace {
-
-class Montre : public QObject {
-public:
-    std::vector<double> attentes; // ms
-    std::atomic<std::int64_t> postee{-1};
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F24) {
-            const std::int64_t p = postee.exchange(-1);
-            if (p >= 0)
-                attentes.push_back(static_cast<double>(monotonicNowNs() - p) / 1e6);
-            return true;
-        }
-        return false;
-    }
-};
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -74,18 +48,7 @@ int main(int argc, char** argv)
     attente.start();
     while (attente.elapsed() < 500)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    Montre montre;
-    labo.installEventFilter(&montre);
-    QInputDevice::primaryKeyboard();
-    std::atomic<bool> fin{false};
-    std::thread poste([&] {
-        while (!fin) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(7));
-            std::int64_t libre = -1;
-            if (montre.postee.compare_exchange_strong(libre, monotonicNowNs()))
-                QCoreApplication::postEvent(&labo, new QKeyEvent(QEvent::KeyPress, Qt::Key_F24, Qt::NoModifier));
-        }
-    });
+    AttenteTouches montre(labo, 7);
     std::vector<double> durees;
     std::int64_t coups = 0;
     for (int k = 0; k < series; ++k) {
@@ -99,9 +62,8 @@ int main(int argc, char** argv)
         for (const auto& i : labo.serie())
             coups += i.coups;
     }
-    fin = true;
-    poste.join();
-    const auto& a = montre.attentes;
+    montre.arrete();
+    const auto& a = montre.attentes();
     std::printf("%d series of 600 intervals at 2000 counts/s (%lld counts in all): each took median %.0f ms, "
                 "worst %.0f ms, the fit and the plot included\n",
                 series, static_cast<long long>(coups), quantile(durees, 0.5),

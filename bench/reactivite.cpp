@@ -11,48 +11,24 @@
 // start.
 #include "environnementreel.h"
 #include "form1.h"
+#include "attente.h"
 #include "outils.h"
 #include "pulseserver.h"
-#include "monotonic.h"
 #include "son.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QEventLoop>
-#include <QInputDevice>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
-#include <thread>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
 namespace {
-
-// Notes when each posted key press reaches the window.
-class Montre : public QObject {
-public:
-    std::vector<double> attentes; // ms
-    std::atomic<std::int64_t> postee{-1}; // ns on the monotonic clock; -1: none waiting
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F24) {
-            const std::int64_t p = postee.exchange(-1);
-            if (p >= 0)
-                attentes.push_back(static_cast<double>(monotonicNowNs() - p) / 1e6);
-            return true;
-        }
-        return false;
-    }
-};
 
 void attends(int ms)
 {
@@ -85,26 +61,12 @@ int main(int argc, char** argv)
     form.findChild<QPushButton*>(QStringLiteral("comone"))->click();
     attends(500);
     serveur.freeze();
-    Montre montre;
-    form.installEventFilter(&montre);
-    // Made here, in the window's thread: a key event made elsewhere would
-    // otherwise create it from the poster's.
-    QInputDevice::primaryKeyboard();
-    std::atomic<bool> fin{false};
-    std::thread poste([&] {
-        while (!fin) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(97));
-            std::int64_t libre = -1;
-            if (montre.postee.compare_exchange_strong(libre, monotonicNowNs()))
-                QCoreApplication::postEvent(&form, new QKeyEvent(QEvent::KeyPress, Qt::Key_F24, Qt::NoModifier));
-        }
-    });
+    AttenteTouches montre(form, 97);
     const auto avant = form.compteur().nbmesures();
     attends(secondes * 1000);
-    fin = true;
-    poste.join();
+    montre.arrete();
     serveur.thaw();
-    const auto& a = montre.attentes;
+    const auto& a = montre.attentes();
     std::printf("%zu inputs while counting with the click on a frozen server (%d counts ran): wait median %.3f ms, "
                 "p99 %.3f ms, max %.3f ms\n",
                 a.size(), form.compteur().nbmesures() - avant + 1, quantile(a, 0.5), quantile(a, 0.99),

@@ -27,27 +27,19 @@ std::string tableauDecroissance(const std::vector<SerieExportee>& series, char s
         long long k = 0;
         for (const TIntervalle& i : s.intervalles) {
             t += s.serie;
-            t += separateur;
-            nombre(t, double(++k));
-            t += separateur;
-            nombre(t, i.debut);
-            t += separateur;
-            nombre(t, r.intervalleS);
-            t += separateur;
-            nombre(t, double(i.coups));
+            for (double v : {double(++k), i.debut, r.intervalleS, double(i.coups)}) {
+                t += separateur;
+                nombre(t, v);
+            }
             t += separateur;
             if (s.demiVieCachee)
                 t += "inconnue";
             else
                 nombre(t, r.demiVieS);
-            t += separateur;
-            nombre(t, r.activite);
-            t += separateur;
-            nombre(t, r.bruitDeFond);
-            t += separateur;
-            nombre(t, r.tempsMortUs);
-            t += separateur;
-            nombre(t, double(s.graine));
+            for (double v : {r.activite, r.bruitDeFond, r.tempsMortUs, double(s.graine)}) {
+                t += separateur;
+                nombre(t, v);
+            }
             t += "\r\n";
         }
     }

@@ -60,9 +60,8 @@ QString texteErreur(const std::exception& e)
 struct TLaboratoire::EnCours {
     bool bruitDeFond = false;
     bool tempsReel = false;
-    ReglagesDecroissance reglages;
-    std::uint32_t base = 0;
-    std::unique_ptr<TDecroissance> d;
+    std::unique_ptr<TDecroissance> d; // its settings and base are the new series'
+
     std::uint64_t debutMs = 0;
     std::optional<TIntervalle> courant; // real time: the interval being played
     std::size_t prochainClic = 0;
@@ -378,25 +377,23 @@ void TLaboratoire::demarre(bool bruitDeFond)
         return;
     auto e = std::make_unique<EnCours>();
     e->bruitDeFond = bruitDeFond;
-    e->reglages = reglages();
-    const std::uint32_t b = base();
+    ReglagesDecroissance r = reglages();
+    std::uint32_t b = base();
     if (bruitDeFond) {
-        e->reglages.activite = 0; // the source removed
-        e->base = baseBruitDeFond(b);
-    } else {
-        e->base = b;
+        r.activite = 0; // the source removed
+        b = baseBruitDeFond(b);
     }
-    e->d = std::make_unique<TDecroissance>(e->reglages, e->base); // throws the settings' French message
+    e->d = std::make_unique<TDecroissance>(r, b); // throws the settings' French message
     e->tempsReel = m_tempsReel->isChecked();
-    e->nouvelle = SerieExportee{bruitDeFond ? kSerieBruitDeFond : kSerieDecroissance, e->reglages,
-                                m_source->currentIndex() == kChoixInconnue && !m_revelee, e->base, {}};
+    e->nouvelle = SerieExportee{bruitDeFond ? kSerieBruitDeFond : kSerieDecroissance, r,
+                                m_source->currentIndex() == kChoixInconnue && !m_revelee, b, {}};
     m_enCours = std::move(e);
     for (QWidget* w : std::initializer_list<QWidget*>{m_lancer, m_mesurerBruit, m_source, m_demiVie, m_activite,
                                                       m_bruitDeFond, m_intervalle, m_intervalles, m_tempsMort, m_graine,
                                                       m_tempsReel})
         w->setEnabled(false);
     m_annuler->setEnabled(true);
-    m_progression->setRange(0, m_enCours->reglages.intervalles);
+    m_progression->setRange(0, m_enCours->nouvelle.reglages.intervalles);
     m_progression->setValue(0);
     redessine();
     remplitTableau();
@@ -453,7 +450,7 @@ void TLaboratoire::tic()
         }
         if (clic && m_son->isChecked() && m_env.son)
             m_env.son->bip();
-        if (t < e.courant->debut + e.reglages.intervalleS)
+        if (t < e.courant->debut + e.nouvelle.reglages.intervalleS)
             break;
         ajouteIntervalle(std::move(*e.courant));
         e.courant = e.d->suivant();

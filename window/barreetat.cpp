@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QStatusBar>
 
-#include <algorithm>
 #include <climits>
 
 TBarreEtat::TBarreEtat(QStatusBar& barre, const TComptages& comptages, std::unique_ptr<Timer> horloge, QObject* parent)
@@ -52,7 +51,12 @@ TBarreEtat::TBarreEtat(QStatusBar& barre, const TComptages& comptages, std::uniq
     m_sonMuet->hide();
     m_progression->hide();
     m_annuler->hide();
-    connect(&comptages, &TComptages::histogrammeChange, this, &TBarreEtat::afficheNombre);
+    // During fast counts the number follows with the activity, once a frame,
+    // not at each of the hundreds of counts a frame holds.
+    connect(&comptages, &TComptages::histogrammeChange, this, [this] {
+        if (m_activite.genre != Activite::Genre::Rapides)
+            afficheNombre();
+    });
     connect(&comptages, &TComptages::restaure, this, &TBarreEtat::afficheNombre);
     afficheActivite();
     afficheNombre();
@@ -76,6 +80,7 @@ void TBarreEtat::montre(const Activite& a)
 {
     m_activite = a;
     afficheActivite();
+    afficheNombre();
 }
 
 void TBarreEtat::afficheActivite()

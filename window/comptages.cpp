@@ -114,3 +114,16 @@ std::optional<TComptages::Clic> TComptages::clicCommun() const noexcept
             return std::nullopt;
     return m_clics.front();
 }
+
+std::optional<TReference> TComptages::reference() const
+{
+    const std::optional<Clic> clic = clicCommun();
+    const std::optional<TReglage> reglage = reglagesCommuns(m_compteur.mesures()).tous();
+    if (!clic || !reglage)
+        return std::nullopt;
+    // Counts read from files do not say: taken as made without the click.
+    const bool son = *clic == Clic::Actif;
+    if (!m_reference || !(m_reference->reglage == *reglage) || m_reference->son != son)
+        m_reference = Reference{*reglage, son, valeurReference(*reglage, son)};
+    return m_reference->valeur;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "compteur.h"
+#include "resultat.h"
 #include "statistiques.h"
 
 #include <QObject>
@@ -33,6 +34,11 @@ public:
     // The one click state of every count; none when they differ or there
     // are none.
     std::optional<Clic> clicCommun() const noexcept;
+    // What the simulated source gives per count at the counts' one setting
+    // and click state (valeurReference), none when they mix either; computed
+    // once a setting, which takes up to a tenth of a second, while the panel
+    // and the convergence plot follow counts several times a second.
+    std::optional<TReference> reference() const;
 
     // Where each count came from, one name per count in order: the file
     // it was read from, empty for a count made here.
@@ -88,6 +94,12 @@ private:
     std::vector<Clic> m_clics;          // likewise
     Clic m_clic = Clic::Coupe;          // of the counts to come
     Clic m_clicEnCours = Clic::Coupe;   // of the running count
+    struct Reference {
+        TReglage reglage;
+        bool son = false;
+        TReference valeur;
+    };
+    mutable std::optional<Reference> m_reference; // the last asked
     struct Efface {
         TCompteur::Sauvegarde compteur;
         std::vector<std::string> groupes;

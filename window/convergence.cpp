@@ -88,15 +88,11 @@ void TConvergence::miseAJour()
     haut.titreY = tr("désintégrations par comptage");
     haut.logX = true;
     haut.series = {bande, moyenne};
-    const auto clic = m_comptages.clicCommun();
-    if (const auto reglage = reglagesCommuns(mesures).tous(); reglage && clic && !c.empty()) {
-        const bool son = *clic == TComptages::Clic::Actif;
-        if (!m_reference || !(m_reference->reglage == *reglage) || m_reference->son != son)
-            m_reference = Reference{*reglage, son, valeurReference(*reglage, son).moyenne};
+    if (const auto reference = m_comptages.reference(); reference && !c.empty()) {
         haut.series.push_back({tr("valeur de référence"), QColor(20, 140, 60), G::Tirets,
-                               {QPointF(1, m_reference->moyenne), QPointF(double(c.back().n), m_reference->moyenne)},
+                               {QPointF(1, reference->moyenne), QPointF(double(c.back().n), reference->moyenne)},
                                {}});
-        haut.notes.push_back(tr("m_ref = %1").arg(m_nombres.decimal(m_reference->moyenne, 3)));
+        haut.notes.push_back(tr("m_ref = %1").arg(m_nombres.decimal(reference->moyenne, 3)));
     }
     if (!c.empty() && c.back().n >= 2)
         haut.notes.push_back(tr("N = %1 : m = %2, u = %3")

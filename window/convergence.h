@@ -37,12 +37,6 @@ private:
     TTraceWidget* m_moyenne = nullptr;
     TTraceWidget* m_ecartType = nullptr;
     QTimer* m_attente = nullptr;
-    struct Reference {
-        TReglage reglage;
-        bool son = false;
-        double moyenne = 0;
-    };
-    std::optional<Reference> m_reference;
 };
 
 // The points drawn of `n` running figures: all of them up to 2000, beyond

@@ -162,16 +162,8 @@ void TPanneauStatistiques::miseAJour()
     m_attente->stop();
     QString texte = texteStatistiques(figuresComptages(m_comptages.histo()), m_nombres);
     const TResultat r = resultatComptages(m_comptages.compteur().mesures());
-    std::optional<TReference> reference;
-    const std::optional<TComptages::Clic> clic = m_comptages.clicCommun();
-    if (const auto reglage = r.reglages.tous(); reglage && clic) {
-        // The counts' own click: the "Son" box now says nothing of how they were made.
-        const bool son = *clic == TComptages::Clic::Actif;
-        if (!m_reference || !(m_reference->reglage == *reglage) || m_reference->son != son)
-            m_reference = Reference{*reglage, son, valeurReference(*reglage, son)};
-        reference = m_reference->valeur;
-    }
-    const QString resultat = texteResultat(r, reference, clic, m_nombres);
+    // The counts' own click: the "Son" box now says nothing of how they were made.
+    const QString resultat = texteResultat(r, m_comptages.reference(), m_comptages.clicCommun(), m_nombres);
     if (!resultat.isEmpty())
         texte += QStringLiteral("\n\n") + resultat;
     m_texte->setText(texte);

@@ -33,14 +33,6 @@ private:
 
     const TComptages& m_comptages;
     TNombres m_nombres;
-    // The reference value of the last setting asked: computing it takes up
-    // to a tenth of a second, the panel follows counts at the frame rate.
-    struct Reference {
-        TReglage reglage;
-        bool son = false;
-        TReference valeur;
-    };
-    std::optional<Reference> m_reference;
     QLabel* m_texte = nullptr;
     QTimer* m_attente = nullptr;
 };

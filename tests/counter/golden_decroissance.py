@@ -25,25 +25,15 @@ Usage (decimal points; every option has the core's default):
 """
 import argparse
 import math
+import os
 import sys
 
 import numpy as np
 from scipy import integrate, optimize, stats
 
-TWO32 = 1 << 32
-
-
-def fmix32(h):
-    h ^= h >> 16
-    h = (h * 0x85EBCA6B) % TWO32
-    h ^= h >> 13
-    h = (h * 0xC2B2AE35) % TWO32
-    h ^= h >> 16
-    return h
-
-
-def graine(g, k):
-    return fmix32((g + (k - 1) * 0x9E3779B9) % TWO32)
+# The seed rule, from the interval draw's own reference script.
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from golden_intervalle import TWO32, graine  # noqa: E402
 
 
 class Generateur:
