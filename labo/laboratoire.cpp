@@ -183,11 +183,11 @@ void TLaboratoire::construit()
     m_progression->setObjectName(QStringLiteral("progressionSerie"));
     auto* affichage = new QGroupBox(tr("Affichage"), this);
     auto* a = new QVBoxLayout(affichage);
-    m_log = new QCheckBox(tr("Échelle &logarithmique"), affichage);
+    m_log = new QCheckBox(tr("Échelle logarit&hmique"), affichage);
     m_log->setObjectName(QStringLiteral("log"));
-    m_noyaux = new QCheckBox(tr("Noyaux &restants"), affichage);
+    m_noyaux = new QCheckBox(tr("Noya&ux restants"), affichage);
     m_noyaux->setObjectName(QStringLiteral("noyaux"));
-    m_loi = new QCheckBox(tr("Loi de décroissance (demi-vie de référence)"), affichage);
+    m_loi = new QCheckBox(tr("Loi de décroissance (demi-vie de ré&férence)"), affichage);
     m_loi->setObjectName(QStringLiteral("loi"));
     for (QCheckBox* c : {m_log, m_noyaux, m_loi})
         a->addWidget(c);
@@ -195,7 +195,7 @@ void TLaboratoire::construit()
     enregistrer->setObjectName(QStringLiteral("enregistrerSerie"));
     auto* copier = new QPushButton(tr("&Copier"), this);
     copier->setObjectName(QStringLiteral("copierSerie"));
-    auto* imprimer = new QPushButton(tr("&Imprimer…"), this);
+    auto* imprimer = new QPushButton(tr("Im&primer…"), this);
     imprimer->setObjectName(QStringLiteral("imprimerSerie"));
 
     auto* gauche = new QVBoxLayout;

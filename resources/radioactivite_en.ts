@@ -821,7 +821,7 @@ on a virtual clock and writes them to standard output, in the CSV format of save
     </message>
     <message>
         <source>&amp;Activité initiale (coups/s) :</source>
-        <translation>&amp;Initial activity (counts/s):</translation>
+        <translation>Initial &amp;activity (counts/s):</translation>
     </message>
     <message>
         <source>&amp;Bruit de fond (coups/s) :</source>
@@ -880,28 +880,12 @@ on a virtual clock and writes them to standard output, in the CSV format of save
         <translation>Display</translation>
     </message>
     <message>
-        <source>Échelle &amp;logarithmique</source>
-        <translation>&amp;Logarithmic scale</translation>
-    </message>
-    <message>
-        <source>Noyaux &amp;restants</source>
-        <translation>Nuclei &amp;left</translation>
-    </message>
-    <message>
-        <source>Loi de décroissance (demi-vie de référence)</source>
-        <translation>Decay law (reference half-life)</translation>
-    </message>
-    <message>
         <source>&amp;Enregistrer…</source>
-        <translation>&amp;Save…</translation>
+        <translation>Save to a &amp;file…</translation>
     </message>
     <message>
         <source>&amp;Copier</source>
         <translation>&amp;Copy</translation>
-    </message>
-    <message>
-        <source>&amp;Imprimer…</source>
-        <translation>&amp;Print…</translation>
     </message>
     <message>
         <source>début (s)</source>
@@ -1046,6 +1030,22 @@ on a virtual clock and writes them to standard output, in the CSV format of save
     <message>
         <source>Quitter sans enregistrer</source>
         <translation>Quit without saving</translation>
+    </message>
+    <message>
+        <source>Échelle logarit&amp;hmique</source>
+        <translation>&amp;Logarithmic scale</translation>
+    </message>
+    <message>
+        <source>Noya&amp;ux restants</source>
+        <translation>N&amp;uclei left</translation>
+    </message>
+    <message>
+        <source>Loi de décroissance (demi-vie de ré&amp;férence)</source>
+        <translation>Decay la&amp;w (reference half-life)</translation>
+    </message>
+    <message>
+        <source>Im&amp;primer…</source>
+        <translation>&amp;Print…</translation>
     </message>
 </context>
 <context>

@@ -879,27 +879,11 @@ sur une horloge virtuelle et les écrit sur la sortie standard, au format CSV de
         <translation type="unfinished" />
     </message>
     <message>
-        <source>Échelle &amp;logarithmique</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Noyaux &amp;restants</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Loi de décroissance (demi-vie de référence)</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>&amp;Enregistrer…</source>
         <translation type="unfinished" />
     </message>
     <message>
         <source>&amp;Copier</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>&amp;Imprimer…</source>
         <translation type="unfinished" />
     </message>
     <message>
@@ -1044,6 +1028,22 @@ sur une horloge virtuelle et les écrit sur la sortie standard, au format CSV de
     </message>
     <message>
         <source>Quitter sans enregistrer</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Échelle logarit&amp;hmique</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Noya&amp;ux restants</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Loi de décroissance (demi-vie de ré&amp;férence)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Im&amp;primer…</source>
         <translation type="unfinished" />
     </message>
 </context>

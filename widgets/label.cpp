@@ -1,5 +1,7 @@
 #include "label.h"
 
+#include "marquefocus.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
@@ -78,11 +80,10 @@ void TLabel::fitToText()
     const int edge = qRound(m_edge * m_echelle);
     m_serre = 1;
     if (m_anchor == Anchor::Right && m_limite >= 0 && width > 0) {
-        // At 100 % only what would run under the neighbour is narrowed (a
-        // wider font than the layout's hid a digit behind "Comptage");
-        // zoomed, a gap is kept too.
-        const int ecart = m_echelle != 1 ? qRound(2 * m_echelle) : 0;
-        const int place = edge - qRound(m_limite * m_echelle) - ecart;
+        // Clear of the neighbour and of the focus ring drawn around it: at
+        // 100 % under X a wider font than the layout's put the first digit
+        // of "487 Désintégrations" under the ring around "Comptage".
+        const int place = edge - qRound(m_limite * m_echelle) - TMarqueFocus::debord(m_echelle);
         if (width > place) {
             m_serre = std::max(0.8, static_cast<double>(place) / width);
             width = static_cast<int>(std::ceil(width * m_serre));

@@ -27,10 +27,9 @@ public:
     // Fits the label to its current text and font.
     void fitToText();
 
-    // A label anchored right does not run into what lies left of it: its
-    // text is narrowed (down to 80 %) to end at `limite` (layout
-    // coordinates), zoomed a gap away from it. At 100 % with the layout's
-    // font nothing is narrowed.
+    // A label anchored right does not run into what lies left of it nor
+    // into the focus ring drawn around it: its text is narrowed (down to
+    // 80 %) to keep that far from `limite` (layout coordinates).
     void setLimite(int limite) { m_limite = limite; fitToText(); }
     double serrage() const { return m_serre; }
 

@@ -32,6 +32,11 @@ int TMarqueFocus::epaisseur() const
     return std::max(2, static_cast<int>(std::lround(2 * m_echelle)));
 }
 
+int TMarqueFocus::debord(double echelle)
+{
+    return std::max(2, static_cast<int>(std::lround(2 * echelle))) + 1;
+}
+
 void TMarqueFocus::suit(QWidget* w)
 {
     if (m_cible)
@@ -57,9 +62,9 @@ void TMarqueFocus::place()
         hide();
         return;
     }
-    const int e = epaisseur();
+    const int d = debord(m_echelle);
     const QRect r(m_cible->mapTo(parentWidget(), QPoint(0, 0)), m_cible->size());
-    setGeometry(r.adjusted(-e - 1, -e - 1, e + 1, e + 1));
+    setGeometry(r.adjusted(-d, -d, d, d));
     show();
     raise();
     update();

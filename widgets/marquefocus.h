@@ -22,6 +22,9 @@ public:
     // The control the ring is around, or null.
     QWidget* cible() const { return m_cible; }
     int epaisseur() const;
+    // How far the ring reaches outside its control at a zoom: its thickness
+    // and a pixel of air.
+    static int debord(double echelle);
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -12,12 +12,43 @@
 #include "shape.h"
 #include "son.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
+#include <QHash>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStringList>
 
 #include <memory>
+
+// The Alt+letter keys of a window's controls (buttons, check boxes, the
+// labels of fields) that two controls share: Alt+letter then cycles between
+// them and presses neither.
+inline QStringList mnemoniquesEnDouble(const QWidget& fenetre)
+{
+    QHash<QChar, QString> vus;
+    QStringList doubles;
+    const auto note = [&](const QString& texte) {
+        for (qsizetype i = texte.indexOf(QLatin1Char('&')); i >= 0 && i + 1 < texte.size();
+             i = texte.indexOf(QLatin1Char('&'), i + 2)) {
+            if (texte[i + 1] == QLatin1Char('&'))
+                continue;
+            const QChar c = texte[i + 1].toLower();
+            if (vus.contains(c))
+                doubles << vus[c] + QStringLiteral(" / ") + texte;
+            vus[c] = texte;
+            break;
+        }
+    };
+    for (const QAbstractButton* b : fenetre.findChildren<QAbstractButton*>())
+        if (b->isVisibleTo(&fenetre))
+            note(b->text());
+    for (const QLabel* l : fenetre.findChildren<QLabel*>())
+        if (l->buddy() && l->isVisibleTo(&fenetre))
+            note(l->text());
+    return doubles;
+}
 
 class SonVirtuel : public Son {
 public:

@@ -116,6 +116,17 @@ void TestAnglais::lessonInEnglish()
         QVERIFY2(guide.contains(nom, Qt::CaseInsensitive), qPrintable(nom));
         QVERIFY2(guide.contains(a->shortcut().toString(QKeySequence::NativeText)), qPrintable(nom));
     }
+    // The decay laboratory, in English, each of its Alt+letter keys to one control.
+    aide->close();
+    l.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(l.form.get()));
+    QTest::keyClick(l.form.get(), Qt::Key_O, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_R); // Radioactive decay…
+    auto* labo = l.form->findChild<QWidget*>(QStringLiteral("laboratoire"));
+    QVERIFY(labo && labo->isVisible());
+    QCOMPARE(labo->windowTitle(), QStringLiteral("Radioactive decay"));
+    QCOMPARE(mnemoniquesEnDouble(*labo), QStringList());
     // The core's tables, translated through their own context.
     for (const DescriptionSource& d : kSources)
         for (std::string_view t : {d.menu, d.etat, d.aide})

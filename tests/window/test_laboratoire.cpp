@@ -82,6 +82,7 @@ void TestLaboratoire::lessonWithTheProtactiniumGenerator()
     TLaboratoire* labo = ouvre(l);
     QVERIFY(labo);
     QCOMPARE(enfant<QComboBox>(labo, "source")->currentIndex(), 0); // protactinium 234m
+    QCOMPARE(mnemoniquesEnDouble(*labo), QStringList());
     tape(enfant<QLineEdit>(labo, "graine"), QStringLiteral("2026"));
     tape(enfant<QSpinBox>(labo, "intervalles"), QStringLiteral("30"));
     tape(enfant<QSpinBox>(labo, "intervalle"), QStringLiteral("10"));

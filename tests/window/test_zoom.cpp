@@ -411,24 +411,30 @@ void TestZoom::indicatorsAndArrowsGrow()
 // "916 Désintégrations", anchored on its right, would run into "Comptage"
 // at the board: zoomed, its text is narrowed to keep clear; at 100 % it
 // keeps its place and is narrowed only as far as not to run under the
-// button (a digit hidden there would be a wrong figure).
+// button nor under the focus ring around it (a digit hidden there would be
+// a wrong figure: under X, "487 Désintégrations" lost half its 4).
 void TestZoom::countLabelKeepsClearOfTheButton()
 {
     Zoomee z;
     QVERIFY(z.w);
     auto* label = z.l.get<TLabel>("Label1");
     QPushButton* comone = z.l.bouton("comone");
+    comone->setFocus();
+    auto* anneau = z.l.form->findChild<TMarqueFocus*>();
+    QVERIFY(anneau);
     label->display(QStringLiteral("916 Désintégrations"));
     const QRect avant = label->geometry();
-    QVERIFY2(avant.left() > comone->geometry().right(),
-             qPrintable(QStringLiteral("label from %1, button to %2").arg(avant.left()).arg(comone->geometry().right())));
-    QVERIFY(label->serrage() >= 0.95);
+    QTRY_VERIFY(anneau->isVisible());
+    // In the window's coordinates: the ring lies over the client area.
+    const auto dans = [&](QWidget* w) { return QRect(w->mapTo(z.l.form.get(), QPoint(0, 0)), w->size()); };
+    const auto clair = [&] { return dans(label).left() > dans(anneau).right() && dans(anneau).contains(dans(comone)); };
+    QVERIFY2(clair(), qPrintable(QStringLiteral("label from %1, ring to %2").arg(dans(label).left()).arg(dans(anneau).right())));
+    QVERIFY(label->serrage() >= 0.9);
     QCOMPARE(avant.right(), 182); // its place: anchored at 183
     for (int k = 0; k < 6; ++k) {
         z.touche("Ctrl++");
-        QVERIFY2(label->geometry().left() >= comone->geometry().right() + 2,
-                 qPrintable(QStringLiteral("at %1 %: label from %2, button to %3")
-                                .arg(z.l.form->zoom() * 100).arg(label->geometry().left()).arg(comone->geometry().right())));
+        QVERIFY2(clair(), qPrintable(QStringLiteral("at %1 %: label from %2, ring to %3")
+                                         .arg(z.l.form->zoom() * 100).arg(dans(label).left()).arg(dans(anneau).right())));
         QCOMPARE(label->text(), QStringLiteral("916 Désintégrations"));
     }
     z.touche("Ctrl+0");
