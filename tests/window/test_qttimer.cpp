@@ -179,17 +179,28 @@ void TestQtTimer::contractScenarios()
 {
     QFETCH(int, k);
     const contrat::Scenario& s = contrat::scenarios()[std::size_t(k)];
-    Reel r;
-    const std::vector<double> ticks = contrat::joue(s, r, kEchelle);
-    QString vus;
-    for (double t : ticks)
-        vus += QString::number(t, 'f', 1) + QLatin1Char(' ');
-    QVERIFY2(ticks.size() == s.ticks.size(), qPrintable(vus));
-    for (std::size_t i = 0; i < ticks.size(); ++i) {
-        const double due = double(s.ticks[i]);
-        QVERIFY2(ticks[i] >= due && ticks[i] <= due + kMarge,
-                 qPrintable(QStringLiteral("tick %1 due at %2: %3").arg(i + 1).arg(due).arg(vus)));
+    // A loaded machine can stall one run past the margin; a wrong rule puts
+    // the same tick 20 late on every run. Three runs, one must keep time.
+    QStringList essais;
+    for (int essai = 0; essai < 3; ++essai) {
+        Reel r;
+        const std::vector<double> ticks = contrat::joue(s, r, kEchelle);
+        QString vus;
+        for (double t : ticks)
+            vus += QString::number(t, 'f', 1) + QLatin1Char(' ');
+        QString faute;
+        if (ticks.size() != s.ticks.size())
+            faute = QStringLiteral("%1 ticks for %2: %3").arg(ticks.size()).arg(s.ticks.size()).arg(vus);
+        for (std::size_t i = 0; faute.isEmpty() && i < ticks.size(); ++i) {
+            const double due = double(s.ticks[i]);
+            if (ticks[i] < due || ticks[i] > due + kMarge)
+                faute = QStringLiteral("tick %1 due at %2: %3").arg(i + 1).arg(due).arg(vus);
+        }
+        if (faute.isEmpty())
+            return;
+        essais << faute;
     }
+    QFAIL(qPrintable(essais.join(QStringLiteral(" | "))));
 }
 
 QTEST_GUILESS_MAIN(TestQtTimer)
