@@ -11,17 +11,11 @@
 
 namespace {
 
-constexpr std::string_view kInsecable = "\u00A0";
 constexpr std::string_view kFine = "\u202F"; // between groups of thousands
 constexpr std::array<std::string_view, 5> kTitres = {"numéro", "désintégrations", "durée (s)", "coefficient (ms)",
                                                       "source"};
 constexpr std::string_view kTitreGroupe = "groupe";
 constexpr std::size_t kCelluleMontree = 40; // characters of a bad cell quoted in a message
-
-std::string entre(std::string_view t)
-{
-    return std::string("«").append(kInsecable).append(t).append(kInsecable).append("»");
-}
 
 std::string nombre(std::uint64_t v)
 {
@@ -38,26 +32,46 @@ std::string nombre(std::uint64_t v)
     return g;
 }
 
+using Valeur = ErreurLecture::Valeur;
+
+Valeur brut(std::string t) { return {{std::move(t)}, false}; }
+
 // A cell as a message quotes it: at most kCelluleMontree characters.
-std::string montre(std::string_view cellule)
+Valeur cellule(std::string_view c)
 {
     std::size_t caracteres = 0;
-    for (std::size_t i = 0; i < cellule.size(); ++i) {
-        if ((static_cast<unsigned char>(cellule[i]) & 0xC0) != 0x80 && ++caracteres > kCelluleMontree)
-            return entre(std::string(cellule.substr(0, i)) + "…");
+    for (std::size_t i = 0; i < c.size(); ++i) {
+        if ((static_cast<unsigned char>(c[i]) & 0xC0) != 0x80 && ++caracteres > kCelluleMontree)
+            return {{std::string(c.substr(0, i)) + "…"}, true};
     }
-    return entre(cellule);
+    return {{std::string(c)}, true};
 }
 
-[[noreturn]] void echecFichier(std::string_view nom, std::string_view quoi)
+// `modele` with each %1…%9 replaced by its value, in one pass: a value's
+// own "%2" stays as it is.
+std::string remplit(std::string_view modele, const std::vector<std::string>& valeurs)
 {
-    throw ErreurLecture(entre(nom).append(kInsecable).append(": ").append(quoi).append("."));
+    std::string r;
+    for (std::size_t i = 0; i < modele.size(); ++i) {
+        if (modele[i] == '%' && i + 1 < modele.size() && modele[i + 1] >= '1' && modele[i + 1] <= '9' &&
+            static_cast<std::size_t>(modele[i + 1] - '1') < valeurs.size()) {
+            r += valeurs[static_cast<std::size_t>(modele[i + 1] - '1')];
+            ++i;
+        } else {
+            r += modele[i];
+        }
+    }
+    return r;
 }
 
-[[noreturn]] void echec(std::string_view nom, std::size_t ligne, std::string_view quoi)
+[[noreturn]] void echecFichier(std::string_view nom, ModeleLecture faute, std::vector<Valeur> valeurs = {})
 {
-    throw ErreurLecture(
-        entre(nom).append(", ligne ").append(nombre(ligne)).append(kInsecable).append(": ").append(quoi).append("."));
+    throw ErreurLecture(std::string(nom), 0, faute, std::move(valeurs));
+}
+
+[[noreturn]] void echec(std::string_view nom, std::size_t ligne, ModeleLecture faute, std::vector<Valeur> valeurs = {})
+{
+    throw ErreurLecture(std::string(nom), ligne, faute, std::move(valeurs));
 }
 
 std::size_t ligneDe(std::string_view texte, std::size_t octet)
@@ -161,17 +175,13 @@ bool entier(std::string_view cellule, std::uint64_t& v)
     return true;
 }
 
-// "« gauss » et « exp »", from the table of sources.
-std::string nomsDesSources()
+// « gauss » et « exp », from the table of sources.
+Valeur nomsDesSources()
 {
-    std::string t;
-    const std::size_t n = std::size(kSources);
-    for (std::size_t i = 0; i < n; ++i) {
-        if (i > 0)
-            t += i + 1 == n ? " et " : ", ";
-        t += entre(kSources[i].nom);
-    }
-    return t;
+    Valeur v{{}, true};
+    for (const DescriptionSource& d : kSources)
+        v.textes.emplace_back(d.nom);
+    return v;
 }
 
 std::string enTete()
@@ -202,16 +212,15 @@ std::size_t colonnes(const std::vector<std::string>& cellules)
 TComptagesLus litComptages(std::string_view texte, std::string_view nom, std::size_t dejaLus)
 {
     if (texte.size() > kOctetsMax)
-        echecFichier(nom, "le fichier dépasse " + nombre(kOctetsMax / (1024 * 1024)) + std::string(kInsecable) +
-                              "Mio, ce n'est pas un fichier de comptages");
+        echecFichier(nom, ModeleLecture::TropGros, {brut(nombre(kOctetsMax / (1024 * 1024)))});
     if (texte.substr(0, 3) == "\xEF\xBB\xBF")
         texte.remove_prefix(3);
     if (std::all_of(texte.begin(), texte.end(), [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }))
-        echecFichier(nom, "le fichier est vide");
+        echecFichier(nom, ModeleLecture::Vide);
     if (const std::size_t i = controle(texte); i != std::string_view::npos)
-        echec(nom, ligneDe(texte, i), "ce n'est pas un fichier texte");
+        echec(nom, ligneDe(texte, i), ModeleLecture::PasTexte);
     if (const std::size_t i = horsUtf8(texte); i != std::string_view::npos)
-        echec(nom, ligneDe(texte, i), "le texte n'est pas codé en UTF-8 (un tableur peut l'enregistrer ainsi)");
+        echec(nom, ligneDe(texte, i), ModeleLecture::PasUtf8);
 
     TComptagesLus lus;
     std::vector<std::string> cellules;
@@ -234,49 +243,83 @@ TComptagesLus litComptages(std::string_view texte, std::string_view nom, std::si
                 }
             }
             if (attendues == 0)
-                echec(nom, 1, "ce n'est pas un fichier de comptages (la première ligne doit être " + entre(enTete()) + ")");
+                echec(nom, 1, ModeleLecture::PasComptages, {{{enTete()}, true}});
             continue;
         }
         if (ligne.empty())
             continue;
         if (!decoupe(ligne, separateur, cellules))
-            echec(nom, numeroLigne, "les guillemets de la ligne sont mal placés");
+            echec(nom, numeroLigne, ModeleLecture::Guillemets);
         if (std::all_of(cellules.begin(), cellules.end(), [](const std::string& c) { return c.empty(); }))
             continue;
         if (cellules.size() != attendues)
-            echec(nom, numeroLigne,
-                  "la ligne a " + nombre(cellules.size()) + (cellules.size() == 1 ? " cellule" : " cellules") +
-                      " au lieu de " + nombre(attendues));
+            echec(nom, numeroLigne, cellules.size() == 1 ? ModeleLecture::UneCellule : ModeleLecture::Cellules,
+                  {brut(nombre(cellules.size())), brut(nombre(attendues))});
         if (dejaLus + lus.mesures.size() >= kComptagesMax)
-            echec(nom, numeroLigne,
-                  "c'est plus de " + nombre(kComptagesMax) + " comptages en tout, le programme n'en garde pas davantage");
+            echec(nom, numeroLigne, ModeleLecture::TropDeComptages, {brut(nombre(kComptagesMax))});
 
         std::uint64_t numero = 0, desintegrations = 0, duree = 0, coeff = 0;
         if (!entier(cellules[0], numero) || numero == 0)
-            echec(nom, numeroLigne, "le numéro " + montre(cellules[0]) + " n'est pas un nombre entier strictement positif");
+            echec(nom, numeroLigne, ModeleLecture::Numero, {cellule(cellules[0])});
         if (!entier(cellules[1], desintegrations))
-            echec(nom, numeroLigne,
-                  "le nombre de désintégrations " + montre(cellules[1]) + " n'est pas un nombre entier positif ou nul");
+            echec(nom, numeroLigne, ModeleLecture::Desintegrations, {cellule(cellules[1])});
         if (!entier(cellules[2], duree) || duree < 1 || duree > 10)
-            echec(nom, numeroLigne, "la durée " + montre(cellules[2]) + " n'est pas un nombre entier de secondes de 1 à 10");
+            echec(nom, numeroLigne, ModeleLecture::Duree, {cellule(cellules[2])});
         if (!entier(cellules[3], coeff) || coeff < 10 || coeff > 1000)
-            echec(nom, numeroLigne,
-                  "le coefficient " + montre(cellules[3]) + " n'est pas un nombre entier de millisecondes de 10 à " +
-                      nombre(1000));
+            echec(nom, numeroLigne, ModeleLecture::Coefficient, {cellule(cellules[3]), brut(nombre(1000))});
         // One disintegration a millisecond at most, the first due at 1 ms and the last before the end.
         if (const std::uint64_t plus = 1000 * duree - 1; desintegrations > plus)
-            echec(nom, numeroLigne,
-                  "le nombre de désintégrations " + montre(cellules[1]) + " dépasse les " + nombre(plus) +
-                      " possibles en " + std::to_string(duree) + std::string(kInsecable) + "s");
+            echec(nom, numeroLigne, ModeleLecture::TropDeDesintegrations,
+                  {cellule(cellules[1]), brut(nombre(plus)), brut(std::to_string(duree))});
         const DescriptionSource* source = sourceNommee(cellules[4]);
         if (!source)
-            echec(nom, numeroLigne, "la source " + montre(cellules[4]) + " est inconnue (les sources sont " + nomsDesSources() + ")");
+            echec(nom, numeroLigne, ModeleLecture::Source, {cellule(cellules[4]), nomsDesSources()});
 
         lus.mesures.push_back({static_cast<std::uint16_t>(desintegrations), static_cast<std::uint16_t>(coeff),
                                static_cast<std::uint8_t>(duree), source->source});
         lus.groupes.push_back(attendues > kTitres.size() ? std::move(cellules[5]) : std::string());
     }
     if (lus.mesures.empty())
-        echecFichier(nom, "le fichier ne contient aucun comptage");
+        echecFichier(nom, ModeleLecture::AucunComptage);
     return lus;
+}
+
+namespace {
+std::string modele(const ErreurLecture::Traduction& traduction, ModeleLecture m)
+{
+    return traduction(kModelesLecture[static_cast<std::size_t>(m)]);
+}
+} // namespace
+
+ErreurLecture::ErreurLecture(std::string fichier, std::size_t ligne, ModeleLecture faute, std::vector<Valeur> valeurs)
+    : std::runtime_error(compose([](const char* m) { return std::string(m); }, fichier, ligne, faute, valeurs)),
+      m_fichier(std::move(fichier)), m_ligne(ligne), m_faute(faute), m_valeurs(std::move(valeurs))
+{
+}
+
+std::string ErreurLecture::texte(const Traduction& traduction) const
+{
+    return compose(traduction, m_fichier, m_ligne, m_faute, m_valeurs);
+}
+
+std::string ErreurLecture::compose(const Traduction& traduction, const std::string& fichier, std::size_t ligne,
+                                   ModeleLecture faute, const std::vector<Valeur>& valeurs)
+{
+    const auto cite = [&](const std::string& t) { return remplit(modele(traduction, ModeleLecture::Cite), {t}); };
+    const auto dit = [&](const Valeur& v) {
+        std::string r;
+        for (std::size_t i = 0; i < v.textes.size(); ++i) {
+            if (i > 0)
+                r += i + 1 == v.textes.size() ? modele(traduction, ModeleLecture::Et) : std::string(", ");
+            r += v.cite ? cite(v.textes[i]) : v.textes[i];
+        }
+        return r;
+    };
+    std::vector<std::string> dites;
+    for (const Valeur& v : valeurs)
+        dites.push_back(dit(v));
+    const std::string detail = remplit(modele(traduction, faute), dites);
+    if (ligne == 0)
+        return remplit(modele(traduction, ModeleLecture::Fichier), {cite(fichier), detail});
+    return remplit(modele(traduction, ModeleLecture::Ligne), {cite(fichier), nombre(ligne), detail});
 }

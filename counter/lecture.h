@@ -3,6 +3,8 @@
 #include "compteur.h"
 
 #include <cstddef>
+#include <functional>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -29,7 +31,8 @@
 // sentence naming the file and, where it lies on one, the line, e.g.
 //   « classe-b.csv », ligne 7 : le nombre de désintégrations « 3,5 » n'est pas un nombre entier positif ou nul.
 // (no-break spaces inside the guillemets and before the colon, thousands
-// grouped by a narrow no-break space).
+// grouped by a narrow no-break space). The error keeps the sentence's
+// parts, so that a window can say it in its own language.
 
 // Limits against a file that is not what it claims: at most kComptagesMax
 // counts in all (virtuel.h: 100 000, what one run of fast counts makes),
@@ -38,9 +41,65 @@
 // refused without being read further.
 inline constexpr std::size_t kOctetsMax = 32u * 1024u * 1024u;
 
+// The parts of the reader's sentences, each %1, %2… standing for a value:
+// the whole sentence for a file or for a line, the guillemets around a
+// quoted value, the last link of a list, then each fault. kModelesLecture
+// holds their French, in this order; a translation gives each in its
+// language.
+enum class ModeleLecture : std::size_t {
+    Fichier, Ligne, Cite, Et,
+    TropGros, Vide, PasTexte, PasUtf8, PasComptages, Guillemets, UneCellule, Cellules, TropDeComptages,
+    Numero, Desintegrations, Duree, Coefficient, TropDeDesintegrations, Source, AucunComptage,
+};
+inline constexpr const char* kModelesLecture[] = {
+    "%1\u00A0: %2.",
+    "%1, ligne %2\u00A0: %3.",
+    "«\u00A0%1\u00A0»",
+    " et ",
+    "le fichier dépasse %1\u00A0Mio, ce n'est pas un fichier de comptages",
+    "le fichier est vide",
+    "ce n'est pas un fichier texte",
+    "le texte n'est pas codé en UTF-8 (un tableur peut l'enregistrer ainsi)",
+    "ce n'est pas un fichier de comptages (la première ligne doit être %1)",
+    "les guillemets de la ligne sont mal placés",
+    "la ligne a %1 cellule au lieu de %2",
+    "la ligne a %1 cellules au lieu de %2",
+    "c'est plus de %1 comptages en tout, le programme n'en garde pas davantage",
+    "le numéro %1 n'est pas un nombre entier strictement positif",
+    "le nombre de désintégrations %1 n'est pas un nombre entier positif ou nul",
+    "la durée %1 n'est pas un nombre entier de secondes de 1 à 10",
+    "le coefficient %1 n'est pas un nombre entier de millisecondes de 10 à %2",
+    "le nombre de désintégrations %1 dépasse les %2 possibles en %3\u00A0s",
+    "la source %1 est inconnue (les sources sont %2)",
+    "le fichier ne contient aucun comptage",
+};
+static_assert(std::size(kModelesLecture) == static_cast<std::size_t>(ModeleLecture::AucunComptage) + 1);
+
 class ErreurLecture : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    // A value of a sentence: one text, or a list said "a, b et c"; quoted,
+    // each between guillemets.
+    struct Valeur {
+        std::vector<std::string> textes;
+        bool cite = false;
+    };
+    // A model's translation, given its French (one of kModelesLecture).
+    using Traduction = std::function<std::string(const char* modele)>;
+
+    // `ligne` 0 when the fault is the whole file's.
+    ErreurLecture(std::string fichier, std::size_t ligne, ModeleLecture faute, std::vector<Valeur> valeurs = {});
+
+    // The sentence, each model through `traduction`; what() is the French.
+    std::string texte(const Traduction& traduction) const;
+
+private:
+    static std::string compose(const Traduction& traduction, const std::string& fichier, std::size_t ligne,
+                               ModeleLecture faute, const std::vector<Valeur>& valeurs);
+
+    std::string m_fichier;
+    std::size_t m_ligne;
+    ModeleLecture m_faute;
+    std::vector<Valeur> m_valeurs;
 };
 
 struct TComptagesLus {

@@ -127,6 +127,89 @@
     </message>
 </context>
 <context>
+    <name>Lecture</name>
+    <message>
+        <source>%1 : %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>%1, ligne %2 : %3.</source>
+        <translation>%1, line %2: %3.</translation>
+    </message>
+    <message>
+        <source>« %1 »</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source> et </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>le fichier dépasse %1 Mio, ce n'est pas un fichier de comptages</source>
+        <translation>the file is over %1 MiB, it is not a file of counts</translation>
+    </message>
+    <message>
+        <source>le fichier est vide</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>ce n'est pas un fichier texte</source>
+        <translation>it is not a text file</translation>
+    </message>
+    <message>
+        <source>le texte n'est pas codé en UTF-8 (un tableur peut l'enregistrer ainsi)</source>
+        <translation>the text is not encoded in UTF-8 (a spreadsheet can save it so)</translation>
+    </message>
+    <message>
+        <source>ce n'est pas un fichier de comptages (la première ligne doit être %1)</source>
+        <translation>it is not a file of counts (the first line must be %1)</translation>
+    </message>
+    <message>
+        <source>les guillemets de la ligne sont mal placés</source>
+        <translation>the line's quotes are misplaced</translation>
+    </message>
+    <message>
+        <source>la ligne a %1 cellule au lieu de %2</source>
+        <translation>the line has %1 cell instead of %2</translation>
+    </message>
+    <message>
+        <source>la ligne a %1 cellules au lieu de %2</source>
+        <translation>the line has %1 cells instead of %2</translation>
+    </message>
+    <message>
+        <source>c'est plus de %1 comptages en tout, le programme n'en garde pas davantage</source>
+        <translation>that is more than %1 counts in all, the program keeps no more</translation>
+    </message>
+    <message>
+        <source>le numéro %1 n'est pas un nombre entier strictement positif</source>
+        <translation>the number %1 is not a whole number above 0</translation>
+    </message>
+    <message>
+        <source>le nombre de désintégrations %1 n'est pas un nombre entier positif ou nul</source>
+        <translation>the number of disintegrations %1 is not a whole number from 0</translation>
+    </message>
+    <message>
+        <source>la durée %1 n'est pas un nombre entier de secondes de 1 à 10</source>
+        <translation>the duration %1 is not a whole number of seconds from 1 to 10</translation>
+    </message>
+    <message>
+        <source>le coefficient %1 n'est pas un nombre entier de millisecondes de 10 à %2</source>
+        <translation>the coefficient %1 is not a whole number of milliseconds from 10 to %2</translation>
+    </message>
+    <message>
+        <source>le nombre de désintégrations %1 dépasse les %2 possibles en %3 s</source>
+        <translation>the number of disintegrations %1 is over the %2 possible in %3 s</translation>
+    </message>
+    <message>
+        <source>la source %1 est inconnue (les sources sont %2)</source>
+        <translation>the source %1 is unknown (the sources are %2)</translation>
+    </message>
+    <message>
+        <source>le fichier ne contient aucun comptage</source>
+        <translation>the file holds no count</translation>
+    </message>
+</context>
+<context>
     <name>LigneCommande</name>
     <message>
         <source>radioactivite : --%1 attend un nombre entier de %2 à %3, pas « %4 ».</source>

@@ -127,6 +127,89 @@
     </message>
 </context>
 <context>
+    <name>Lecture</name>
+    <message>
+        <source>%1 : %2.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>%1, ligne %2 : %3.</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>« %1 »</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source> et </source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>le fichier dépasse %1 Mio, ce n'est pas un fichier de comptages</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>le fichier est vide</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ce n'est pas un fichier texte</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>le texte n'est pas codé en UTF-8 (un tableur peut l'enregistrer ainsi)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ce n'est pas un fichier de comptages (la première ligne doit être %1)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>les guillemets de la ligne sont mal placés</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>la ligne a %1 cellule au lieu de %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>la ligne a %1 cellules au lieu de %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>c'est plus de %1 comptages en tout, le programme n'en garde pas davantage</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>le numéro %1 n'est pas un nombre entier strictement positif</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>le nombre de désintégrations %1 n'est pas un nombre entier positif ou nul</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>la durée %1 n'est pas un nombre entier de secondes de 1 à 10</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>le coefficient %1 n'est pas un nombre entier de millisecondes de 10 à %2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>le nombre de désintégrations %1 dépasse les %2 possibles en %3 s</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>la source %1 est inconnue (les sources sont %2)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>le fichier ne contient aucun comptage</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>LigneCommande</name>
     <message>
         <source>radioactivite : --%1 attend un nombre entier de %2 à %3, pas « %4 ».</source>

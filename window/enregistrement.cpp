@@ -5,6 +5,7 @@
 #include "lecture.h"
 #include "nombres.h"
 #include "tableau.h"
+#include "textes.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -15,6 +16,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
+
+#include <stdexcept>
 
 TEnregistrement::TEnregistrement(TComptages& comptages, QWidget& fenetre, std::function<QString()> choisitFichier,
                                  std::function<Quitter()> demandeQuitter,
@@ -63,11 +66,16 @@ bool TEnregistrement::ouvre(bool remplace)
         const QString nom = QFileInfo(chemin).fileName();
         QFile f(chemin);
         if (!f.open(QIODevice::ReadOnly))
-            throw ErreurLecture(tr("« %1 » n'a pas pu être lu : %2").arg(nom, f.errorString()).toStdString());
+            throw std::runtime_error(tr("« %1 » n'a pas pu être lu : %2").arg(nom, f.errorString()).toStdString());
         // One byte past the limit is enough for the reader to refuse it.
         const QByteArray octets = f.read(static_cast<qint64>(kOctetsMax) + 1);
-        TComptagesLus lus = litComptages(std::string_view(octets.constData(), static_cast<std::size_t>(octets.size())),
-                                         nom.toStdString(), deja + tous.mesures.size());
+        TComptagesLus lus;
+        try {
+            lus = litComptages(std::string_view(octets.constData(), static_cast<std::size_t>(octets.size())),
+                               nom.toStdString(), deja + tous.mesures.size());
+        } catch (const ErreurLecture& e) {
+            throw std::runtime_error(texteLecture(e).toStdString());
+        }
         const std::string groupe = QFileInfo(chemin).completeBaseName().toStdString();
         for (std::string& g : lus.groupes)
             if (g.empty())

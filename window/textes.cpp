@@ -37,9 +37,38 @@ namespace {
     QT_TRANSLATE_NOOP("Decroissance", "Un comptage négatif ne peut pas être ajusté."),
     QT_TRANSLATE_NOOP("Decroissance", "Le bruit de fond doit être positif ou nul, et mesuré pendant une durée positive."),
 };
+// The parts of the reader's sentences (counter/lecture.h, kModelesLecture).
+[[maybe_unused]] constexpr const char* kTextesLecture[] = {
+    QT_TRANSLATE_NOOP("Lecture", "%1\u00A0: %2."),
+    QT_TRANSLATE_NOOP("Lecture", "%1, ligne %2\u00A0: %3."),
+    QT_TRANSLATE_NOOP("Lecture", "«\u00A0%1\u00A0»"),
+    QT_TRANSLATE_NOOP("Lecture", " et "),
+    QT_TRANSLATE_NOOP("Lecture", "le fichier dépasse %1\u00A0Mio, ce n'est pas un fichier de comptages"),
+    QT_TRANSLATE_NOOP("Lecture", "le fichier est vide"),
+    QT_TRANSLATE_NOOP("Lecture", "ce n'est pas un fichier texte"),
+    QT_TRANSLATE_NOOP("Lecture", "le texte n'est pas codé en UTF-8 (un tableur peut l'enregistrer ainsi)"),
+    QT_TRANSLATE_NOOP("Lecture", "ce n'est pas un fichier de comptages (la première ligne doit être %1)"),
+    QT_TRANSLATE_NOOP("Lecture", "les guillemets de la ligne sont mal placés"),
+    QT_TRANSLATE_NOOP("Lecture", "la ligne a %1 cellule au lieu de %2"),
+    QT_TRANSLATE_NOOP("Lecture", "la ligne a %1 cellules au lieu de %2"),
+    QT_TRANSLATE_NOOP("Lecture", "c'est plus de %1 comptages en tout, le programme n'en garde pas davantage"),
+    QT_TRANSLATE_NOOP("Lecture", "le numéro %1 n'est pas un nombre entier strictement positif"),
+    QT_TRANSLATE_NOOP("Lecture", "le nombre de désintégrations %1 n'est pas un nombre entier positif ou nul"),
+    QT_TRANSLATE_NOOP("Lecture", "la durée %1 n'est pas un nombre entier de secondes de 1 à 10"),
+    QT_TRANSLATE_NOOP("Lecture", "le coefficient %1 n'est pas un nombre entier de millisecondes de 10 à %2"),
+    QT_TRANSLATE_NOOP("Lecture", "le nombre de désintégrations %1 dépasse les %2 possibles en %3\u00A0s"),
+    QT_TRANSLATE_NOOP("Lecture", "la source %1 est inconnue (les sources sont %2)"),
+    QT_TRANSLATE_NOOP("Lecture", "le fichier ne contient aucun comptage"),
+};
 } // namespace
 
 QString texteSource(std::string_view source)
 {
     return QCoreApplication::translate("Sources", std::string(source).c_str());
+}
+
+QString texteLecture(const ErreurLecture& e)
+{
+    return QString::fromStdString(
+        e.texte([](const char* modele) { return QCoreApplication::translate("Lecture", modele).toStdString(); }));
 }

@@ -8,6 +8,8 @@
 #include "sources.h"
 
 #include <QClipboard>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QMenuBar>
 #include <QTextBrowser>
@@ -101,6 +103,28 @@ void TestAnglais::lessonInEnglish()
     QTest::keySequence(l.form->windowHandle(), QKeySequence::Copy);
     QVERIFY(QApplication::clipboard()->text().startsWith(
         QStringLiteral("numéro\tdésintégrations\tdurée (s)\tcoefficient (ms)\tsource\r\n1\t")));
+    // A refused file is said in English, its counts kept out and the
+    // histogram's kept; every part of the reader's sentences has its
+    // translation.
+    QTemporaryDir dossier;
+    QFile f(dossier.filePath(QStringLiteral("group-b.csv")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("numéro;désintégrations;durée (s);coefficient (ms);source\r\n1;12;2;200;gauss\r\n2;3,5;2;200;gauss\r\n"
+            "3;8;2;200;cobalt\r\n");
+    f.close();
+    l.fichiersOuverts = {f.fileName()};
+    QTest::keyClick(l.form.get(), Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_A); // Add counts…
+    QTRY_COMPARE(l.erreurs.size(), 1);
+    QCOMPARE(l.erreurs[0], QStringLiteral("“group-b.csv”, line 3: the number of disintegrations “3,5” is not a whole number from 0."));
+    QCOMPARE(l.compteur().mesures().size(), std::size_t{3});
+    for (const char* modele : kModelesLecture)
+        QVERIFY2(QCoreApplication::translate("Lecture", modele) != QString::fromUtf8(modele), modele);
+    QCOMPARE(texteLecture(ErreurLecture("b.csv", 4, ModeleLecture::Source, {{{"cobalt"}, true}, {{"gauss", "exp"}, true}})),
+             QStringLiteral("“b.csv”, line 4: the source “cobalt” is unknown (the sources are “gauss” and “exp”)."));
+    l.erreurs.clear();
+
     // The guide in English.
     QTest::keySequence(l.form->windowHandle(), QKeySequence::HelpContents);
     auto* aide = l.form->findChild<TAide*>(QStringLiteral("aide"));
