@@ -317,10 +317,11 @@ void TForm1::centre()
     // bar and top-left corner stay reachable.
     const QPoint coin(std::max(bureau.left(), bureau.left() + (bureau.width() - cadre.width()) / 2),
                       std::max(bureau.top(), bureau.top() + (bureau.height() - cadre.height()) / 2));
-    // Under X11 the widget learns of the window manager's frame late, and
-    // for a moment may hold a wrong one (seen as 1 x 1 on a busy machine):
-    // once the platform window knows the frame, it places it.
-    if (!bords.isNull())
+    // move() places the frame as far as the widget knows it. Under X11 it
+    // learns of the window manager's frame late, and for a moment may hold
+    // a wrong one (seen as 1 x 1 on a busy machine): until its frame is the
+    // platform window's, the platform window places it.
+    if (!bords.isNull() && frameGeometry().size() != cadre)
         fenetre->setFramePosition(coin);
     else
         move(coin);
