@@ -556,6 +556,14 @@ on a virtual clock and writes them to standard output, in the CSV format of save
         <source>Comptages lus : %1 (fichiers : %2)</source>
         <translation>Counts read: %1 (files: %2)</translation>
     </message>
+    <message>
+        <source>presse-papiers</source>
+        <translation>clipboard</translation>
+    </message>
+    <message>
+        <source>Comptages collés : %1</source>
+        <translation>Counts pasted: %1</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -866,6 +874,10 @@ on a virtual clock and writes them to standard output, in the CSV format of save
     <message>
         <source>&amp;Décroissance radioactive…</source>
         <translation>&amp;Radioactive decay…</translation>
+    </message>
+    <message>
+        <source>Co&amp;ller des comptages</source>
+        <translation>&amp;Paste counts</translation>
     </message>
 </context>
 <context>

@@ -555,6 +555,14 @@ sur une horloge virtuelle et les écrit sur la sortie standard, au format CSV de
         <source>Comptages lus : %1 (fichiers : %2)</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>presse-papiers</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Comptages collés : %1</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>TForm1</name>
@@ -864,6 +872,10 @@ sur une horloge virtuelle et les écrit sur la sortie standard, au format CSV de
     </message>
     <message>
         <source>&amp;Décroissance radioactive…</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>Co&amp;ller des comptages</source>
         <translation type="unfinished" />
     </message>
 </context>

@@ -69,17 +69,7 @@ bool TEnregistrement::ouvre(bool remplace)
             throw std::runtime_error(tr("« %1 » n'a pas pu être lu : %2").arg(nom, f.errorString()).toStdString());
         // One byte past the limit is enough for the reader to refuse it.
         const QByteArray octets = f.read(static_cast<qint64>(kOctetsMax) + 1);
-        TComptagesLus lus;
-        try {
-            lus = litComptages(std::string_view(octets.constData(), static_cast<std::size_t>(octets.size())),
-                               nom.toStdString(), deja + tous.mesures.size());
-        } catch (const ErreurLecture& e) {
-            throw std::runtime_error(texteLecture(e).toStdString());
-        }
-        const std::string groupe = QFileInfo(chemin).completeBaseName().toStdString();
-        for (std::string& g : lus.groupes)
-            if (g.empty())
-                g = groupe;
+        TComptagesLus lus = lit(octets, nom, QFileInfo(chemin).completeBaseName(), deja + tous.mesures.size());
         tous.mesures.insert(tous.mesures.end(), lus.mesures.begin(), lus.mesures.end());
         tous.groupes.insert(tous.groupes.end(), lus.groupes.begin(), lus.groupes.end());
     }
@@ -88,6 +78,32 @@ bool TEnregistrement::ouvre(bool remplace)
     emit message(tr("Comptages lus : %1 (fichiers : %2)").arg(TNombres().entier(n), TNombres().entier(chemins.size())),
                  5000);
     return true;
+}
+
+void TEnregistrement::colle()
+{
+    const QByteArray octets = QGuiApplication::clipboard()->text().toUtf8();
+    const QString nom = tr("presse-papiers");
+    const TComptagesLus lus = lit(octets, nom, nom, m_comptages.nombre());
+    m_comptages.ajoute(lus.mesures, lus.groupes, false);
+    emit message(tr("Comptages collés : %1").arg(TNombres().entier(static_cast<qint64>(lus.mesures.size()))), 5000);
+}
+
+TComptagesLus TEnregistrement::lit(const QByteArray& octets, const QString& nom, const QString& groupe,
+                                   std::size_t deja) const
+{
+    TComptagesLus lus;
+    try {
+        lus = litComptages(std::string_view(octets.constData(), static_cast<std::size_t>(octets.size())),
+                           nom.toStdString(), deja);
+    } catch (const ErreurLecture& e) {
+        throw std::runtime_error(texteLecture(e).toStdString());
+    }
+    const std::string g = groupe.toStdString();
+    for (std::string& l : lus.groupes)
+        if (l.empty())
+            l = g;
+    return lus;
 }
 
 bool TEnregistrement::enregistre()

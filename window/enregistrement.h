@@ -1,7 +1,9 @@
 #pragma once
 
 #include "exportation.h"
+#include "lecture.h"
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -34,9 +36,13 @@ public:
     // comptages…: the files the user picks, in the program's CSV form, each
     // count keeping its settings and source and taking the file's name as
     // its group. Every file is read before anything is added: a file that
-    // is not one throws the reader's French error (file, line, what is
+    // is not one throws the reader's error (file, line, what is
     // wrong) and the histogram is left as it was. False when cancelled.
     bool ouvre(bool remplace);
+    // Édition ▸ Coller des comptages: the clipboard's counts (as copied, or
+    // a spreadsheet's rows under the header) added as Ajouter adds a file's,
+    // their group "presse-papiers"; refused whole as a bad file is.
+    void colle();
     // Closing: true when the window may go (nothing unsaved, saved, or the
     // user says to leave them); a failed save is reported through `erreur`
     // and keeps the window.
@@ -48,6 +54,10 @@ signals:
 
 private:
     Quitter demandeQuitter();
+    // The counts of a file's (or the clipboard's) bytes, each without a
+    // group of its own taking `groupe`; throws the reader's error in the
+    // program's language.
+    TComptagesLus lit(const QByteArray& octets, const QString& nom, const QString& groupe, std::size_t deja) const;
 
     TComptages& m_comptages;
     QWidget& m_fenetre;

@@ -130,6 +130,7 @@ public slots:
     void enregistreComptages();
     void annuleEffacement();
     void copieComptages();
+    void colleComptages();
     void ouvreComptages();
     void ajouteComptages();
     void montreAide();

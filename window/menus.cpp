@@ -108,6 +108,8 @@ void TForm1::construitMenus()
     connect(m_comptages, &TComptages::annulableChange, annuler, &QAction::setEnabled);
     m_actionCopier = entree(edition, tr("&Copier les comptages"), touches(QKeySequence::Copy, "Ctrl+C"), "actionCopier",
                             &TForm1::copieComptages);
+    m_actionsComptage << entree(edition, tr("Co&ller des comptages"), touches(QKeySequence::Paste, "Ctrl+V"),
+                                "actionColler", &TForm1::colleComptages);
 
     QMenu* comptage = menuBar()->addMenu(tr("C&omptage"));
     QMenu* rapides = comptage->addMenu(tr("Comptages &rapides"));
@@ -343,6 +345,12 @@ void TForm1::suitReglagesLus()
         durcompt->setValue(*c.dureeS);
     if (c.coeff)
         scrollactiv->setValue(*c.coeff);
+}
+
+void TForm1::colleComptages()
+{
+    m_enregistrement->colle();
+    suitReglagesLus();
 }
 
 void TForm1::copieComptages()

@@ -10,6 +10,7 @@
 #include "virtuel.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
@@ -28,6 +29,7 @@ private slots:
     void filesArePooledOrRefused_data();
     void filesArePooledOrRefused();
     void roundTripGivesBackTheSameCounts();
+    void pasteAddsTheClipboardsCounts();
     void resultAsTheProgrammeWritesIt();
     void mixedSettingsAreSaid();
     void openReplacesAndCanBeUndone();
@@ -183,6 +185,46 @@ void TestClasse::roundTripGivesBackTheSameCounts()
         QVERIFY(relus[k].desintegrations == mesures[k].desintegrations && relus[k].dureeS == mesures[k].dureeS &&
                 relus[k].coeffMs == mesures[k].coeffMs && relus[k].source == mesures[k].source);
     QCOMPARE(panneau(l), texte);
+}
+
+// Édition ▸ Coller des comptages: the clipboard's counts, as copied or as a
+// spreadsheet's rows, added to those there; a clipboard that does not hold
+// counts adds nothing and says so, as a bad file does.
+void TestClasse::pasteAddsTheClipboardsCounts()
+{
+    Lecon l;
+    l.form->show();
+    QVERIFY(QTest::qWaitForWindowActive(l.form.get()));
+    QTest::mouseClick(l.bouton("comone"), Qt::LeftButton);
+    l.finirComptage();
+    const int premier = l.compteur().mesures().front().desintegrations;
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("date\ttempérature\n2026-01-05\t3,5\n"));
+    QTest::keySequence(l.form->windowHandle(), QKeySequence::Paste);
+    QCOMPARE(l.erreurs.size(), 1);
+    QVERIFY2(l.erreurs[0].startsWith(QStringLiteral("«\u00A0presse-papiers\u00A0», ligne 1\u00A0: ce n'est pas un fichier de comptages")),
+             qPrintable(l.erreurs[0]));
+    QCOMPARE(l.compteur().mesures().size(), std::size_t{1});
+    l.erreurs.clear();
+
+    // Its own copy, pasted back: the count twice.
+    QTest::keySequence(l.form->windowHandle(), QKeySequence::Copy);
+    QTest::keySequence(l.form->windowHandle(), QKeySequence::Paste);
+    // A spreadsheet's rows under the header, tab-separated.
+    const auto tableur = comptagesVirtuels(3, {2, 200, TCompteur::Source::Exponentielle, false}, grainesFixes(5));
+    QGuiApplication::clipboard()->setText(QString::fromStdString(tableauComptages(tableur, '\t')));
+    QTest::keySequence(l.form->windowHandle(), QKeySequence::Paste);
+    QVERIFY2(l.erreurs.isEmpty(), qPrintable(l.erreurs.join('\n')));
+    const auto& m = l.compteur().mesures();
+    QCOMPARE(m.size(), std::size_t{5});
+    QCOMPARE(int(m[1].desintegrations), premier);
+    for (std::size_t k = 0; k < tableur.size(); ++k)
+        QVERIFY(m[2 + k].desintegrations == tableur[k].desintegrations && m[2 + k].source == tableur[k].source);
+    QCOMPARE(total(l.compteur().histo()), std::int64_t{5});
+    const auto& g = l.form->comptages().groupes();
+    QCOMPARE(QString::fromStdString(g[0]), QString());
+    for (std::size_t k = 1; k < 5; ++k)
+        QCOMPARE(QString::fromStdString(g[k]), QStringLiteral("presse-papiers"));
 }
 
 // Three groups of 25 counts from the exponential source at 2 s and 200 ms:
