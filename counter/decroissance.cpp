@@ -539,7 +539,13 @@ TAjustement ajusteDecroissance(const std::vector<std::int64_t>& coups, double in
     r.demiVieS = std::numbers::ln2 / lambda;
     r.uDemiVieS = r.demiVieS * std::sqrt(cov[1][1]);
     r.activite = std::exp(th[0]);
-    r.uActivite = r.activite * std::sqrt(cov[0][0]);
+    // The counts come from a fixed number of nuclei, N0 = A0 / λ, each
+    // decay seen: their covariance is the multinomial diag(mu) - s sᵀ / N0
+    // (s the source's part of each mean), not Poisson's diag(mu). Through
+    // the sandwich cov J cov this takes 1 / N0 off the variance of ln A0
+    // alone (the source's column of the information is the score's
+    // covariance with s), the part Poisson counts give to N0 itself.
+    r.uActivite = r.activite * std::sqrt(std::max(0.0, cov[0][0] - lambda / r.activite));
     r.bruitDeFond = m.bruit(th);
     r.uBruitDeFond = libre ? std::sqrt(cov[2][2]) : 0;
     r.bruitMesure = bruit.mesure;

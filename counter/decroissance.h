@@ -210,10 +210,10 @@ inline constexpr const char* kMessageBruitInvalide =
 // jointly with the measured background's count, of mean b T_b; a fixed
 // background takes no part as a parameter. Uncertainties are the square
 // roots of the inverse Fisher (expected) information at the estimate; T½'s
-// by u(T½) / T½ = u(λ) / λ. They are those of Poisson counts: a series
-// drawn from a fixed N0 that decays for the most part varies less in its
-// total, and u(A0) is then larger than A0's true spread. The dead time is
-// not modelled. From a log-linear start, Newton's steps on the observed
+// by u(T½) / T½ = u(λ) / λ; u(A0) is then taken down to the spread of
+// counts drawn from a fixed N0 = A0 / λ, as the series are (multinomial,
+// not Poisson: a source that decays for the most part varies less in its
+// total). The dead time is not modelled. From a log-linear start, Newton's steps on the observed
 // information (Fisher's scoring where it is not positive definite), damped
 // as Levenberg's, until the likelihood can gain no more than 1e-10 or its
 // own rounding.

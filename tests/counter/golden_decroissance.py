@@ -168,7 +168,16 @@ def ajuste(dt, y, bruit_coups, bruit_duree, bruit_fixe):
     jac = np.array(jac).T
     keep = base > 0
     info = jac[keep].T @ (jac[keep] / base[keep, None])
-    cov = np.linalg.inv(info)
+    # The series' counts come from a fixed N0 = A0 / lambda, each decay seen:
+    # their covariance is multinomial, diag(mu) - s s^T / N0 with s the
+    # source's part of each mean (the background's, and its measurement,
+    # Poisson). The uncertainties are the sandwich inv(I) J inv(I), J the
+    # covariance of the Poisson score under that law.
+    s = np.where(np.arange(len(base)) < len(y), base - b * dt, 0.0)
+    cv = np.diag(base) - np.outer(s, s) / (a0 / lam)
+    g = jac / base[:, None]
+    J = g[keep].T @ cv[np.ix_(keep, keep)] @ g[keep]
+    cov = np.linalg.inv(info) @ J @ np.linalg.inv(info)
     obs = np.append(y, bruit_coups) if mesure else y
     pos = obs > 0
     dev = 2 * (np.sum(obs[pos] * np.log(obs[pos] / base[pos])) - np.sum(obs - base))

@@ -480,11 +480,10 @@ double part(const std::vector<TAjustement>& a, double (*ecart)(const TAjustement
 }
 
 // T½ ± u holds the true half-life in 68 % ± 4 % of the series and ± 2u in
-// 95 % ± 2 % (the binomial sd of a share over 500 series: 2.1 % and 0.93 %).
-// u(A0) is that of Poisson counts, a source whose number of nuclei is itself
-// uncertain; the series' N0 is fixed, and 95 % of it decays here, so A0 ± u
-// holds A0 at least as often as it says. Pearson's chi-squared averages its
-// degrees of freedom.
+// 95 % ± 2 % (the binomial sd of a share over 500 series: 2.1 % and 0.93 %),
+// and A0 ± u the true initial activity as often: here 95 % of the fixed N0
+// decays, and Poisson counts' u(A0) held it in 81 %. Pearson's chi-squared
+// averages its degrees of freedom.
 TEST(Ajustement, CoversTheTrueValuesAsItsUncertaintiesSay)
 {
     const Campagne& c = campagne();
@@ -494,8 +493,8 @@ TEST(Ajustement, CoversTheTrueValuesAsItsUncertaintiesSay)
     };
     EXPECT_NEAR(part(c.joint, demiVie, 1), 0.6827, 0.04);
     EXPECT_NEAR(part(c.joint, demiVie, 2), 0.9545, 0.02);
-    EXPECT_GT(part(c.joint, activite, 1), 0.6827 - 0.04);
-    EXPECT_GT(part(c.joint, activite, 2), 0.9545 - 0.02);
+    EXPECT_NEAR(part(c.joint, activite, 1), 0.6827, 0.04);
+    EXPECT_NEAR(part(c.joint, activite, 2), 0.9545, 0.02);
     double somme = 0, carres = 0;
     for (const TAjustement& a : c.joint) {
         EXPECT_TRUE(a.converge);

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -320,6 +321,12 @@ void TestBureau::guideNamesEveryCommand()
         ++entrees;
     }
     QVERIFY(entrees >= 15);
+    // French spacing: a no-break space inside the guillemets and before
+    // : ; ? !, so that none of them is left alone at a line's start or end.
+    const QString brut = aide->findChild<QTextBrowser*>(QStringLiteral("guide"))->document()->toRawText();
+    static const QRegularExpression seul(QStringLiteral("«[ \\x{2029}]|[ \\x{2029}][»:;?!]"));
+    const QRegularExpressionMatch m = seul.match(brut);
+    QVERIFY2(!m.hasMatch(), qPrintable(brut.mid(std::max(0, int(m.capturedStart()) - 30), 60)));
 }
 
 void TestBureau::aboutBox()
