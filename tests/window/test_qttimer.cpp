@@ -88,9 +88,12 @@ void TestQtTimer::restartsCountFromTheDueTime()
     std::mt19937 draw(20261220);
     QElapsedTimer clock;
     clock.start();
+    // The timer's timeline in this clock's terms (both monotonic): outside
+    // a tick its instant is now.
+    const qint64 zero = instantDesTicks() - clock.nsecsElapsed();
     qint64 due = 0, finLigne = 0, earliest = 0, tolerance = 0;
     std::vector<qint64> retards;
-    int ticks = 0, early = 0, calages = 0;
+    int ticks = 0, early = 0, calages = 0, malPlaces = 0;
     timer.setOnTick([&] {
         const qint64 t = clock.nsecsElapsed();
         // Its instant on the timeline: its due time, or the end of the last
@@ -101,14 +104,20 @@ void TestQtTimer::restartsCountFromTheDueTime()
             earliest = std::min(earliest, t - attendu);
         }
         retards.push_back(t - attendu);
-        // A stall (the timer says so): time goes on from the wake-up. The
-        // timer read its clock a little before this handler did, so its own
-        // due time may be that much earlier than ours: a small tolerance for
-        // the next tick.
+        // A stall (the timer says so): time goes on from the wake-up, which
+        // the timer read a little before this handler did (more under a
+        // sanitizer); its instant says when, and must lie between the due
+        // time's stall limit and now. The timeline then follows from it,
+        // within the two clocks' reading apart.
         const bool calage = timer.calages() > std::uint64_t(calages);
         calages += calage;
-        tolerance = calage ? 500000 : 0;
-        const qint64 origine = calage ? t : attendu;
+        qint64 origine = attendu;
+        if (calage) {
+            origine = instantDesTicks() - zero;
+            tolerance = 5000;
+            if (origine + tolerance < attendu + QtTimer::kCalageNs || origine > t + tolerance)
+                ++malPlaces;
+        }
         ++ticks;
         // A wait on the timeline, as the click makes; then some work of its
         // own, which the timeline does not count.
@@ -135,6 +144,7 @@ void TestQtTimer::restartsCountFromTheDueTime()
     timer.setEnabled(false);
     QVERIFY2(ticks >= 500, qPrintable(QString::number(ticks)));
     QVERIFY2(early == 0, qPrintable(QStringLiteral("%1 early ticks, earliest by %2 us").arg(early).arg(-earliest / 1000)));
+    QCOMPARE(malPlaces, 0); // a stall's instant where no stall could be
     // The last hundred ticks came at their due times by the rule, within a
     // wake-up's lateness: the median of their lateness, which one slow
     // wake-up cannot move, is under 3 ms. By the wake-up rule it would be
