@@ -209,16 +209,16 @@ std::size_t colonnes(const std::vector<std::string>& cellules)
 
 } // namespace
 
-TComptagesLus litComptages(std::string_view texte, std::string_view nom, std::size_t dejaLus)
+TComptagesLus litComptages(std::string_view texte, std::string_view nom, std::size_t dejaLus, bool copie)
 {
     if (texte.size() > kOctetsMax)
-        echecFichier(nom, ModeleLecture::TropGros, {brut(nombre(kOctetsMax / (1024 * 1024)))});
+        echecFichier(nom, copie ? ModeleLecture::TropGrosCopie : ModeleLecture::TropGros, {brut(nombre(kOctetsMax / (1024 * 1024)))});
     if (texte.substr(0, 3) == "\xEF\xBB\xBF")
         texte.remove_prefix(3);
     if (std::all_of(texte.begin(), texte.end(), [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }))
-        echecFichier(nom, ModeleLecture::Vide);
+        echecFichier(nom, copie ? ModeleLecture::VideCopie : ModeleLecture::Vide);
     if (const std::size_t i = controle(texte); i != std::string_view::npos)
-        echec(nom, ligneDe(texte, i), ModeleLecture::PasTexte);
+        echec(nom, ligneDe(texte, i), copie ? ModeleLecture::PasTexteCopie : ModeleLecture::PasTexte);
     if (const std::size_t i = horsUtf8(texte); i != std::string_view::npos)
         echec(nom, ligneDe(texte, i), ModeleLecture::PasUtf8);
 
@@ -243,7 +243,8 @@ TComptagesLus litComptages(std::string_view texte, std::string_view nom, std::si
                 }
             }
             if (attendues == 0)
-                echec(nom, 1, ModeleLecture::PasComptages, {{{enTete()}, true}});
+                echec(nom, 1, copie ? ModeleLecture::PasComptagesCopie : ModeleLecture::PasComptages,
+                      {copie ? Valeur{{kTitres.begin(), kTitres.end()}, true} : Valeur{{enTete()}, true}});
             continue;
         }
         if (ligne.empty())
@@ -280,7 +281,7 @@ TComptagesLus litComptages(std::string_view texte, std::string_view nom, std::si
         lus.groupes.push_back(attendues > kTitres.size() ? std::move(cellules[5]) : std::string());
     }
     if (lus.mesures.empty())
-        echecFichier(nom, ModeleLecture::AucunComptage);
+        echecFichier(nom, copie ? ModeleLecture::AucunComptageCopie : ModeleLecture::AucunComptage);
     return lus;
 }
 

@@ -50,6 +50,8 @@ enum class ModeleLecture : std::size_t {
     Fichier, Ligne, Cite, Et,
     TropGros, Vide, PasTexte, PasUtf8, PasComptages, Guillemets, UneCellule, Cellules, TropDeComptages,
     Numero, Desintegrations, Duree, Coefficient, TropDeDesintegrations, Source, AucunComptage,
+    // The same faults of the clipboard's text, which is no file.
+    TropGrosCopie, VideCopie, PasTexteCopie, PasComptagesCopie, AucunComptageCopie,
 };
 inline constexpr const char* kModelesLecture[] = {
     "%1\u00A0: %2.",
@@ -72,8 +74,14 @@ inline constexpr const char* kModelesLecture[] = {
     "le nombre de désintégrations %1 dépasse les %2 possibles en %3\u00A0s",
     "la source %1 est inconnue (les sources sont %2)",
     "le fichier ne contient aucun comptage",
+    "le texte dépasse %1\u00A0Mio, ce ne sont pas des comptages",
+    "il est vide",
+    "ce n'est pas du texte",
+    "ce ne sont pas des comptages (la première ligne doit porter les titres %1, séparés par des tabulations ou "
+    "des points-virgules)",
+    "il ne contient aucun comptage",
 };
-static_assert(std::size(kModelesLecture) == static_cast<std::size_t>(ModeleLecture::AucunComptage) + 1);
+static_assert(std::size(kModelesLecture) == static_cast<std::size_t>(ModeleLecture::AucunComptageCopie) + 1);
 
 class ErreurLecture : public std::runtime_error {
 public:
@@ -112,4 +120,7 @@ struct TComptagesLus {
 // `texte` is the file's bytes; `nom` is how the message names it (the file's
 // name as the user sees it); `dejaLus` counts the counts already held, which
 // count towards kComptagesMax.
-TComptagesLus litComptages(std::string_view texte, std::string_view nom, std::size_t dejaLus = 0);
+// `copie`: the text is the clipboard's, and the sentences do not call it a
+// file (the header is then named by its titles, the separator being
+// invisible).
+TComptagesLus litComptages(std::string_view texte, std::string_view nom, std::size_t dejaLus = 0, bool copie = false);

@@ -208,6 +208,26 @@
         <source>le fichier ne contient aucun comptage</source>
         <translation>the file holds no count</translation>
     </message>
+    <message>
+        <source>le texte dépasse %1 Mio, ce ne sont pas des comptages</source>
+        <translation>the text is over %1 MiB, these are not counts</translation>
+    </message>
+    <message>
+        <source>il est vide</source>
+        <translation>it is empty</translation>
+    </message>
+    <message>
+        <source>ce n'est pas du texte</source>
+        <translation>it is not text</translation>
+    </message>
+    <message>
+        <source>ce ne sont pas des comptages (la première ligne doit porter les titres %1, séparés par des tabulations ou des points-virgules)</source>
+        <translation>these are not counts (the first line must hold the titles %1, separated by tabs or semicolons)</translation>
+    </message>
+    <message>
+        <source>il ne contient aucun comptage</source>
+        <translation>it holds no count</translation>
+    </message>
 </context>
 <context>
     <name>LigneCommande</name>
@@ -572,10 +592,6 @@ on a virtual clock and writes them to standard output, in the CSV format of save
         <translation>Unknown error</translation>
     </message>
     <message>
-        <source>%1 mesures</source>
-        <translation>%1 counts</translation>
-    </message>
-    <message>
         <source>%1 Désintégrations</source>
         <translation>%1 Disintegrations</translation>
     </message>
@@ -878,6 +894,11 @@ on a virtual clock and writes them to standard output, in the CSV format of save
     <message>
         <source>Co&amp;ller des comptages</source>
         <translation>&amp;Paste counts</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n mesures</source>
+        <translation>
+            <numerusform>%n count</numerusform><numerusform>%n counts</numerusform></translation>
     </message>
 </context>
 <context>

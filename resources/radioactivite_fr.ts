@@ -208,6 +208,26 @@
         <source>le fichier ne contient aucun comptage</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>le texte dépasse %1 Mio, ce ne sont pas des comptages</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>il est vide</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ce n'est pas du texte</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ce ne sont pas des comptages (la première ligne doit porter les titres %1, séparés par des tabulations ou des points-virgules)</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>il ne contient aucun comptage</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>LigneCommande</name>
@@ -571,10 +591,6 @@ sur une horloge virtuelle et les écrit sur la sortie standard, au format CSV de
         <translation type="unfinished" />
     </message>
     <message>
-        <source>%1 mesures</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>%1 Désintégrations</source>
         <translation type="unfinished" />
     </message>
@@ -877,6 +893,11 @@ sur une horloge virtuelle et les écrit sur la sortie standard, au format CSV de
     <message>
         <source>Co&amp;ller des comptages</source>
         <translation type="unfinished" />
+    </message>
+    <message numerus="yes">
+        <source>%n mesures</source>
+        <translation>
+            <numerusform>%n mesures</numerusform><numerusform>%n mesures</numerusform></translation>
     </message>
 </context>
 <context>

@@ -84,18 +84,18 @@ void TEnregistrement::colle()
 {
     const QByteArray octets = QGuiApplication::clipboard()->text().toUtf8();
     const QString nom = tr("presse-papiers");
-    const TComptagesLus lus = lit(octets, nom, nom, m_comptages.nombre());
+    const TComptagesLus lus = lit(octets, nom, nom, m_comptages.nombre(), true);
     m_comptages.ajoute(lus.mesures, lus.groupes, false);
     emit message(tr("Comptages collés : %1").arg(TNombres().entier(static_cast<qint64>(lus.mesures.size()))), 5000);
 }
 
 TComptagesLus TEnregistrement::lit(const QByteArray& octets, const QString& nom, const QString& groupe,
-                                   std::size_t deja) const
+                                   std::size_t deja, bool copie) const
 {
     TComptagesLus lus;
     try {
         lus = litComptages(std::string_view(octets.constData(), static_cast<std::size_t>(octets.size())),
-                           nom.toStdString(), deja);
+                           nom.toStdString(), deja, copie);
     } catch (const ErreurLecture& e) {
         throw std::runtime_error(texteLecture(e).toStdString());
     }

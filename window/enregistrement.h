@@ -54,10 +54,11 @@ signals:
 
 private:
     Quitter demandeQuitter();
-    // The counts of a file's (or the clipboard's) bytes, each without a
+    // The counts of a file's (or, `copie`, the clipboard's) bytes, each without a
     // group of its own taking `groupe`; throws the reader's error in the
     // program's language.
-    TComptagesLus lit(const QByteArray& octets, const QString& nom, const QString& groupe, std::size_t deja) const;
+    TComptagesLus lit(const QByteArray& octets, const QString& nom, const QString& groupe, std::size_t deja,
+                      bool copie = false) const;
 
     TComptages& m_comptages;
     QWidget& m_fenetre;

@@ -130,7 +130,7 @@ void TForm1::connecte()
         redessine();
         // The counts given back or read: the number of measurements with
         // them, which the printed title also takes.
-        Label2->display(tr("%1 mesures").arg(m_compteur->nbmesures()));
+        Label2->display(tr("%n mesures", nullptr, m_compteur->nbmesures()));
         afficheEtat();
     });
     // Each count records whether the click held its intervals.
@@ -198,7 +198,7 @@ void TForm1::debutComptage()
 {
     const int n = m_comptages->comptage(durcompt->value(), scrollactiv->value());
     desactive(comone);
-    Label2->display(tr("%1 mesures").arg(n));
+    Label2->display(tr("%n mesures", nullptr, n));
 }
 
 void TForm1::comoneClick()
@@ -351,7 +351,7 @@ void TForm1::debutRapides(int total)
 void TForm1::afficheRapides(int faits, int total)
 {
     Label1->display(tr("%1 Désintégrations").arg(m_compteur->nbdesint()));
-    Label2->display(tr("%1 mesures").arg(m_compteur->nbmesures()));
+    Label2->display(tr("%n mesures", nullptr, m_compteur->nbmesures()));
     m_barre->montreProgression(faits, total);
     m_barre->montre({TBarreEtat::Activite::Genre::Rapides, 0, faits, total});
     afficheEtat();

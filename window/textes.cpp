@@ -59,6 +59,11 @@ namespace {
     QT_TRANSLATE_NOOP("Lecture", "le nombre de désintégrations %1 dépasse les %2 possibles en %3\u00A0s"),
     QT_TRANSLATE_NOOP("Lecture", "la source %1 est inconnue (les sources sont %2)"),
     QT_TRANSLATE_NOOP("Lecture", "le fichier ne contient aucun comptage"),
+    QT_TRANSLATE_NOOP("Lecture", "le texte dépasse %1\u00A0Mio, ce ne sont pas des comptages"),
+    QT_TRANSLATE_NOOP("Lecture", "il est vide"),
+    QT_TRANSLATE_NOOP("Lecture", "ce n'est pas du texte"),
+    QT_TRANSLATE_NOOP("Lecture", "ce ne sont pas des comptages (la première ligne doit porter les titres %1, séparés par des tabulations ou des points-virgules)"),
+    QT_TRANSLATE_NOOP("Lecture", "il ne contient aucun comptage"),
 };
 } // namespace
 

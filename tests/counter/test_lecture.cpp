@@ -169,6 +169,28 @@ TEST(Lecture, RefusesWhatIsNotAFileOfCountsWithOneSentence)
     }
 }
 
+// The clipboard's text is no file, and its separator is invisible: its
+// sentences say so, and name the header by its titles.
+TEST(Lecture, SaysTheClipboardIsNoFile)
+{
+    const std::string p = "«~presse-papiers~»";
+    const Mauvais cas[] = {
+        {"empty", "\r\n", p + "~: il est vide."},
+        {"a control byte", "abc\x01", p + ", ligne 1~: ce n'est pas du texte."},
+        {"another table", "date\ttempérature\n2026-01-05\t3,5\n",
+         p + ", ligne 1~: ce ne sont pas des comptages (la première ligne doit porter les titres «~numéro~», "
+             "«~désintégrations~», «~durée (s)~», «~coefficient (ms)~» et «~source~», séparés par des tabulations ou "
+             "des points-virgules)."},
+        {"a header alone", kEnTete + "\r\n", p + "~: il ne contient aucun comptage."},
+        {"a row's fault, as a file's", kEnTete + "\r\n1;3,5;2;200;gauss\r\n",
+         p + ", ligne 2~: le nombre de désintégrations «~3,5~» n'est pas un nombre entier positif ou nul."},
+    };
+    for (const Mauvais& c : cas) {
+        SCOPED_TRACE(c.cas);
+        EXPECT_THROW_MSG(litComptages(c.texte, "presse-papiers", 0, true), ErreurLecture, fr(c.message));
+    }
+}
+
 TEST(Lecture, KeepsToTheLimits)
 {
     // kComptagesMax in all, counting those already held.

@@ -88,6 +88,8 @@ void TestAnglais::lessonInEnglish()
         QCOMPARE(l.get<QLabel>("etat")->text(), QStringLiteral("Counting: 0 s of 3"));
         l.finirComptage();
         somme += l.compteur().nbdesint();
+        if (k == 0)
+            QCOMPARE(l.texte("Label2"), QStringLiteral("1 count"));
     }
     QCOMPARE(l.texte("Label1"), QStringLiteral("%1 Disintegrations").arg(l.compteur().nbdesint()));
     QCOMPARE(l.texte("Label2"), QStringLiteral("3 counts"));

@@ -202,7 +202,7 @@ void TestClasse::pasteAddsTheClipboardsCounts()
     QGuiApplication::clipboard()->setText(QStringLiteral("date\ttempérature\n2026-01-05\t3,5\n"));
     QTest::keySequence(l.form->windowHandle(), QKeySequence::Paste);
     QCOMPARE(l.erreurs.size(), 1);
-    QVERIFY2(l.erreurs[0].startsWith(QStringLiteral("«\u00A0presse-papiers\u00A0», ligne 1\u00A0: ce n'est pas un fichier de comptages")),
+    QVERIFY2(l.erreurs[0].startsWith(QStringLiteral("«\u00A0presse-papiers\u00A0», ligne 1\u00A0: ce ne sont pas des comptages")),
              qPrintable(l.erreurs[0]));
     QCOMPARE(l.compteur().mesures().size(), std::size_t{1});
     l.erreurs.clear();
