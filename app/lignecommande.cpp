@@ -146,7 +146,9 @@ int serieEnLigneDeCommande(const QCommandLineParser& p)
     if (!erreur.isEmpty())
         return echec(erreur);
     const auto base = p.isSet(QStringLiteral("graine")) ? static_cast<std::uint32_t>(*g) : horlogeHauteResolution();
-    return ecrit(tableauDecroissance({{kSerieDecroissance, r, false, base, serieDecroissance(r, base)}}, ';'));
+    // Without its source the series is the laboratory's background, and says so as its export does.
+    const std::string_view serie = r.activite == 0 ? kSerieBruitDeFond : kSerieDecroissance;
+    return ecrit(tableauDecroissance({{serie, r, false, base, serieDecroissance(r, base)}}, ';'));
 }
 
 } // namespace

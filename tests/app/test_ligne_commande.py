@@ -190,7 +190,7 @@ for reglages in SERIES:
           and lignes[0] == ["série", "intervalle", "début (s)", "durée (s)", "coups", "demi-vie (s)",
                             "activité initiale (1/s)", "bruit de fond (1/s)", "temps mort (µs)", "graine"]
           and all(float(a[2]) == float(b[0]) and a[4] == b[1] for a, b in zip(lignes[1:], golden[1:]))
-          and all(a[0] == "décroissance" and float(a[5]) == float(reglages["demi-vie"]) and a[9] == reglages["graine"]
+          and all(a[0] == ("bruit de fond" if reglages["activite"] == "0" else "décroissance") and float(a[5]) == float(reglages["demi-vie"]) and a[9] == reglages["graine"]
                   for a in lignes[1:]))
     check(f"--decroissance {reglages}", ok, f"{r.stdout[:300]!r} {r.stderr!r} {attendu.stdout[:300]!r}")
 for args, words in [
