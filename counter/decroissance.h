@@ -193,7 +193,8 @@ public:
 
 inline constexpr const char* kMessageTropPeuDIntervalles =
     "Il faut au moins 3 intervalles de comptage pour ajuster la décroissance.";
-inline constexpr const char* kMessageAucunCoup = "Aucun coup n'a été compté : la décroissance ne peut pas être ajustée.";
+inline constexpr const char* kMessageAucunCoup =
+    "Aucun coup n'a été compté : la décroissance ne peut pas être ajustée.";
 inline constexpr const char* kMessageSousLeBruit =
     "Les comptages ne dépassent pas le bruit de fond : la décroissance ne peut pas être ajustée.";
 inline constexpr const char* kMessageSansDecroissance =

@@ -82,7 +82,9 @@ bool TEnregistrement::ouvre(bool remplace)
 
 void TEnregistrement::colle()
 {
-    const QByteArray octets = QGuiApplication::clipboard()->text().toUtf8();
+    // Each UTF-16 unit is a byte or more: past kOctetsMax units the reader
+    // refuses it as too long, without the whole text converted first.
+    const QByteArray octets = QGuiApplication::clipboard()->text().left(qsizetype(kOctetsMax) + 1).toUtf8();
     const QString nom = tr("presse-papiers");
     const TComptagesLus lus = lit(octets, nom, nom, m_comptages.nombre(), true);
     m_comptages.ajoute(lus.mesures, lus.groupes, false);

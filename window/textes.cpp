@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include <string>
+#include <string_view>
 
 namespace {
 // The tables' texts, listed for the translation tools, which cannot read
@@ -65,6 +66,19 @@ namespace {
     QT_TRANSLATE_NOOP("Lecture", "ce ne sont pas des comptages (la première ligne doit porter les titres %1, séparés par des tabulations ou des points-virgules)"),
     QT_TRANSLATE_NOOP("Lecture", "il ne contient aucun comptage"),
 };
+
+// The list is the core's, entry for entry: one character apart, that part
+// would never find its translation.
+constexpr bool memesModeles()
+{
+    if (std::size(kTextesLecture) != std::size(kModelesLecture))
+        return false;
+    for (std::size_t i = 0; i < std::size(kModelesLecture); ++i)
+        if (std::string_view(kTextesLecture[i]) != std::string_view(kModelesLecture[i]))
+            return false;
+    return true;
+}
+static_assert(memesModeles());
 } // namespace
 
 QString texteSource(std::string_view source)

@@ -184,6 +184,7 @@ TEST(Lecture, SaysTheClipboardIsNoFile)
         {"a header alone", kEnTete + "\r\n", p + "~: il ne contient aucun comptage."},
         {"a row's fault, as a file's", kEnTete + "\r\n1;3,5;2;200;gauss\r\n",
          p + ", ligne 2~: le nombre de désintégrations «~3,5~» n'est pas un nombre entier positif ou nul."},
+        {"too long", std::string(kOctetsMax + 1, 'x'), p + "~: le texte dépasse 32~Mio, ce ne sont pas des comptages."},
     };
     for (const Mauvais& c : cas) {
         SCOPED_TRACE(c.cas);

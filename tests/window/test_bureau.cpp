@@ -324,7 +324,8 @@ void TestBureau::guideNamesEveryCommand()
     // French spacing: a no-break space inside the guillemets and before
     // : ; ? !, so that none of them is left alone at a line's start or end.
     const QString brut = aide->findChild<QTextBrowser*>(QStringLiteral("guide"))->document()->toRawText();
-    static const QRegularExpression seul(QStringLiteral("«[ \\x{2029}]|[ \\x{2029}][»:;?!]"));
+    static const QRegularExpression seul(
+        QStringLiteral("«[ \\x{2029}]|[ \\x{2029}][»:;?!]|«(?!\\x{00A0})|(?<![\\x{00A0}\\x{202F}])»"));
     const QRegularExpressionMatch m = seul.match(brut);
     QVERIFY2(!m.hasMatch(), qPrintable(brut.mid(std::max(0, int(m.capturedStart()) - 30), 60)));
 }

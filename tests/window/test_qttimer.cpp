@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -89,8 +90,18 @@ void TestQtTimer::restartsCountFromTheDueTime()
     QElapsedTimer clock;
     clock.start();
     // The timer's timeline in this clock's terms (both monotonic): outside
-    // a tick its instant is now.
-    const qint64 zero = instantDesTicks() - clock.nsecsElapsed();
+    // a tick its instant is now, read between two readings of this clock;
+    // the closest of a few such brackets, lest a preemption widen one.
+    qint64 zero = 0, largeur = std::numeric_limits<qint64>::max();
+    for (int k = 0; k < 5; ++k) {
+        const qint64 avant = clock.nsecsElapsed();
+        const qint64 instant = instantDesTicks();
+        const qint64 apres = clock.nsecsElapsed();
+        if (apres - avant < largeur) {
+            largeur = apres - avant;
+            zero = instant - (avant + apres) / 2;
+        }
+    }
     qint64 due = 0, finLigne = 0, earliest = 0, tolerance = 0;
     std::vector<qint64> retards;
     int ticks = 0, early = 0, calages = 0, malPlaces = 0;

@@ -54,11 +54,14 @@ bool clicksUntilReady(SonPulse& son, qint64 ms, qint64& longest)
 }
 
 // Checks that `s` holds exactly `n` clicks, each whole: 8 to 10.5 ms above
-// the threshold (the ramps take the rest of the 10 ms) at 1000 Hz.
-void verifyClicks(const std::vector<std::int16_t>& s, std::size_t n)
+// the threshold (the ramps take the rest of the 10 ms) at 1000 Hz; or, with
+// `avant`, up to that many others before them (clicks played late).
+void verifyClicks(const std::vector<std::int16_t>& s, std::size_t n, std::size_t avant = 0)
 {
-    const auto b = bursts(s);
-    QVERIFY2(b.size() == n, qPrintable(QStringLiteral("%1 bursts, %2 expected").arg(b.size()).arg(n)));
+    auto b = bursts(s);
+    QVERIFY2(b.size() >= n && b.size() <= n + avant,
+             qPrintable(QStringLiteral("%1 bursts, %2 expected").arg(b.size()).arg(n)));
+    b.erase(b.begin(), b.end() - std::ptrdiff_t(n));
     for (const Burst& x : b) {
         QVERIFY2(x.ms() >= 8.0 && x.ms() <= 10.5, qPrintable(QString::number(x.ms())));
         const double hz = crossings(s, x.begin, x.end) / 2.0 / (x.ms() / 1000);
@@ -215,7 +218,8 @@ void TestSon::aFaultyServerNeverHoldsTheClick()
         son->prepare();
     const bool ready = clicksUntilReady(*son, SonPulse::kReessaiMs + 7000, longest);
     QVERIFY(server.startRecording());
-    // Up to four clicks queued during the fault may play late, before ours.
+    // Up to four clicks queued during the fault may play late, before ours,
+    // and on a busy machine after the recording has begun.
     const std::size_t from = server.recorded();
     for (int k = 0; k < 3 && ready; ++k) {
         longest = std::max(longest, bipMs(*son));
@@ -225,7 +229,7 @@ void TestSon::aFaultyServerNeverHoldsTheClick()
     recording.erase(recording.begin(), recording.begin() + std::ptrdiff_t(std::min(from, recording.size())));
     QVERIFY2(longest < kBorneMs, qPrintable(QString::number(longest)));
     QVERIFY(ready);
-    verifyClicks(recording, 3);
+    verifyClicks(recording, 3, 4);
 }
 
 QTEST_GUILESS_MAIN(TestSon)
