@@ -1,5 +1,8 @@
 #include "comptages.h"
 
+#include <QTimer>
+#include <QWidget>
+
 TComptages::TComptages(TCompteur& compteur, QObject* parent) : QObject(parent), m_compteur(compteur) {}
 
 int TComptages::comptage(int dureeS, int coeff)
@@ -126,4 +129,18 @@ std::optional<TReference> TComptages::reference() const
     if (!m_reference || !(m_reference->reglage == *reglage) || m_reference->son != son)
         m_reference = Reference{*reglage, son, valeurReference(*reglage, son)};
     return m_reference->valeur;
+}
+
+QTimer* suitLesComptages(const TComptages& comptages, QWidget& fenetre, int ms, std::function<void()> miseAJour)
+{
+    auto* attente = new QTimer(&fenetre);
+    attente->setSingleShot(true);
+    attente->setInterval(ms);
+    QObject::connect(attente, &QTimer::timeout, &fenetre, std::move(miseAJour));
+    // Counts given back or read are said as a change first.
+    QObject::connect(&comptages, &TComptages::histogrammeChange, attente, [attente, &fenetre] {
+        if (fenetre.isVisible() && !attente->isActive())
+            attente->start();
+    });
+    return attente;
 }

@@ -6,9 +6,13 @@
 
 #include <QObject>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+class QTimer;
+class QWidget;
 
 // The one owner of the counts the window shows: it starts and ends counts
 // on the window's TCompteur, clears them and runs "Calcul", and says so.
@@ -110,3 +114,11 @@ private:
     std::optional<Efface> m_efface;
     std::size_t m_nonEnregistres = 0;
 };
+
+// A window that shows figures of the counts follows them while it is
+// shown: `miseAJour` runs once after a change, `ms` later (0: on the next
+// turn of the event loop), however many counts came meanwhile, so that fast
+// counts are not slowed. The timer returned is the window's; `miseAJour`
+// stops it, so that an update made directly leaves none pending.
+QTimer* suitLesComptages(const TComptages& comptages, QWidget& fenetre, int ms, std::function<void()> miseAJour);
+

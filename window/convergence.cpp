@@ -45,16 +45,7 @@ TConvergence::TConvergence(const TComptages& comptages, TNombres nombres, QWidge
     l->addWidget(m_ecartType, 2);
     l->addWidget(boutons);
     resize(720, 620);
-    m_attente = new QTimer(this);
-    m_attente->setSingleShot(true);
-    m_attente->setInterval(100);
-    connect(m_attente, &QTimer::timeout, this, &TConvergence::miseAJour);
-    const auto prevoit = [this] {
-        if (isVisible() && !m_attente->isActive())
-            m_attente->start();
-    };
-    connect(&comptages, &TComptages::histogrammeChange, this, prevoit);
-    connect(&comptages, &TComptages::restaure, this, prevoit);
+    m_attente = suitLesComptages(comptages, *this, 100, [this] { miseAJour(); });
     miseAJour();
 }
 

@@ -140,14 +140,7 @@ TPanneauStatistiques::TPanneauStatistiques(const TComptages& comptages, TNombres
     auto* l = new QVBoxLayout(this);
     l->addWidget(m_texte);
     l->addWidget(boutons);
-    m_attente = new QTimer(this);
-    m_attente->setSingleShot(true);
-    m_attente->setInterval(0);
-    connect(m_attente, &QTimer::timeout, this, &TPanneauStatistiques::miseAJour);
-    connect(&comptages, &TComptages::histogrammeChange, this, [this] {
-        if (isVisible() && !m_attente->isActive())
-            m_attente->start();
-    });
+    m_attente = suitLesComptages(comptages, *this, 0, [this] { miseAJour(); });
     miseAJour();
 }
 
