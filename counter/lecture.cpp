@@ -64,14 +64,15 @@ std::string remplit(std::string_view modele, const std::vector<std::string>& val
     return r;
 }
 
-[[noreturn]] void echecFichier(std::string_view nom, ModeleLecture faute, std::vector<Valeur> valeurs = {})
-{
-    throw ErreurLecture(std::string(nom), 0, faute, std::move(valeurs));
-}
-
 [[noreturn]] void echec(std::string_view nom, std::size_t ligne, ModeleLecture faute, std::vector<Valeur> valeurs = {})
 {
     throw ErreurLecture(std::string(nom), ligne, faute, std::move(valeurs));
+}
+
+// A fault of the whole file, on no line of it.
+[[noreturn]] void echecFichier(std::string_view nom, ModeleLecture faute, std::vector<Valeur> valeurs = {})
+{
+    echec(nom, 0, faute, std::move(valeurs));
 }
 
 std::size_t ligneDe(std::string_view texte, std::size_t octet)

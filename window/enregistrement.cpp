@@ -41,6 +41,26 @@ std::string tableau(const TComptages& c, char separateur)
     return c.groupesNommes() ? tableauComptages(c.compteur().mesures(), c.groupes(), separateur)
                              : tableauComptages(c.compteur().mesures(), separateur);
 }
+
+// The counts of a file's (or, `copie`, the clipboard's) bytes, each without
+// a group of its own taking `groupe`; throws the reader's error in the
+// program's language.
+TComptagesLus lit(const QByteArray& octets, const QString& nom, const QString& groupe, std::size_t deja,
+                  bool copie = false)
+{
+    TComptagesLus lus;
+    try {
+        lus = litComptages(std::string_view(octets.constData(), static_cast<std::size_t>(octets.size())),
+                           nom.toStdString(), deja, copie);
+    } catch (const ErreurLecture& e) {
+        throw std::runtime_error(texteLecture(e).toStdString());
+    }
+    const std::string g = groupe.toStdString();
+    for (std::string& l : lus.groupes)
+        if (l.empty())
+            l = g;
+    return lus;
+}
 } // namespace
 
 bool TEnregistrement::ouvre(bool remplace)
@@ -89,23 +109,6 @@ void TEnregistrement::colle()
     const TComptagesLus lus = lit(octets, nom, nom, m_comptages.nombre(), true);
     m_comptages.ajoute(lus.mesures, lus.groupes, false);
     emit message(tr("Comptages collés : %1").arg(TNombres().entier(static_cast<qint64>(lus.mesures.size()))), 5000);
-}
-
-TComptagesLus TEnregistrement::lit(const QByteArray& octets, const QString& nom, const QString& groupe,
-                                   std::size_t deja, bool copie) const
-{
-    TComptagesLus lus;
-    try {
-        lus = litComptages(std::string_view(octets.constData(), static_cast<std::size_t>(octets.size())),
-                           nom.toStdString(), deja, copie);
-    } catch (const ErreurLecture& e) {
-        throw std::runtime_error(texteLecture(e).toStdString());
-    }
-    const std::string g = groupe.toStdString();
-    for (std::string& l : lus.groupes)
-        if (l.empty())
-            l = g;
-    return lus;
 }
 
 bool TEnregistrement::enregistre()

@@ -1,9 +1,7 @@
 #pragma once
 
 #include "exportation.h"
-#include "lecture.h"
 
-#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -54,11 +52,6 @@ signals:
 
 private:
     Quitter demandeQuitter();
-    // The counts of a file's (or, `copie`, the clipboard's) bytes, each without a
-    // group of its own taking `groupe`; throws the reader's error in the
-    // program's language.
-    TComptagesLus lit(const QByteArray& octets, const QString& nom, const QString& groupe, std::size_t deja,
-                      bool copie = false) const;
 
     TComptages& m_comptages;
     QWidget& m_fenetre;
