@@ -64,9 +64,8 @@ void valide(const ReglagesDecroissance& r)
 {
     if (!dans(r.demiVieS, kDemiVieMinS, kDemiVieMaxS))
         throw ReglageInvalide("La demi-vie doit être comprise entre 1 s et 24 h.");
-    if (!(r.activite == 0 || dans(r.activite, 1, kActiviteMax)))
-        throw ReglageInvalide(
-            "L'activité initiale doit être comprise entre 1 et 2000 désintégrations détectées par seconde.");
+    if (!activiteValide(r.activite))
+        throw ReglageInvalide(kMessageActivite);
     if (!dans(r.bruitDeFond, 0, kBruitDeFondMax))
         throw ReglageInvalide("Le bruit de fond doit être compris entre 0 et 10 coups par seconde.");
     if (!dans(r.intervalleS, kIntervalleMinS, kIntervalleMaxS))
@@ -103,9 +102,9 @@ double demiVieInconnue(std::uint32_t base)
     return 20.0 * std::pow(30.0, g.uniform());
 }
 
-TDecroissance::TDecroissance(const ReglagesDecroissance& r, std::uint32_t base)
+TDecroissance::TDecroissance(const ReglagesDecroissance& r, std::uint32_t base, bool instants)
     : m_reglages(r), m_base(base), m_lambda(constanteRadioactive(r.demiVieS)), m_tau(r.tempsMortUs / 1e6),
-      m_restants(0)
+      m_restants(0), m_instants(instants)
 {
     valide(r);
     m_restants = noyauxInitiaux(r);
@@ -150,12 +149,18 @@ std::optional<TIntervalle> TDecroissance::suivant()
     m_restants -= i.desintegrations;
     i.restants = m_restants;
 
-    i.instants.resize(m_source.size() + m_bruit.size());
+    // Merged into a buffer the series keeps, so that an interval handed on
+    // without its instants costs no allocation.
+    if (!m_instants && !(m_tau > 0)) {
+        i.coups = i.desintegrations + i.bruit;
+        return i;
+    }
+    m_enregistres.resize(m_source.size() + m_bruit.size());
     if (m_tau > 0) {
         // In a pass of its own, away from the draws (every value kept across
         // the logarithm's call would go through memory), merging as it goes:
         // the source's runs between two background counts are filtered whole.
-        double* const sortie = i.instants.data();
+        double* const sortie = m_enregistres.data();
         std::size_t gardes = 0;
         const double* s = m_source.data();
         const double* const finSource = s + m_source.size();
@@ -166,24 +171,24 @@ std::optional<TIntervalle> TDecroissance::suivant()
             s = avant;
         }
         gardes += appliqueTempsMort(s, static_cast<std::size_t>(finSource - s), sortie + gardes, m_tau, m_seuil);
-        i.instants.resize(gardes);
+        m_enregistres.resize(gardes);
         i.perdus = i.desintegrations + i.bruit - static_cast<std::int64_t>(gardes);
     } else {
-        std::merge(m_source.begin(), m_source.end(), m_bruit.begin(), m_bruit.end(), i.instants.begin());
+        std::merge(m_source.begin(), m_source.end(), m_bruit.begin(), m_bruit.end(), m_enregistres.begin());
     }
-    i.coups = static_cast<std::int64_t>(i.instants.size());
+    i.coups = static_cast<std::int64_t>(m_enregistres.size());
+    if (m_instants)
+        i.instants = m_enregistres;
     return i;
 }
 
 std::vector<TIntervalle> serieDecroissance(const ReglagesDecroissance& r, std::uint32_t base)
 {
-    TDecroissance d(r, base);
+    TDecroissance d(r, base, false);
     std::vector<TIntervalle> serie;
     serie.reserve(static_cast<std::size_t>(r.intervalles));
-    while (auto i = d.suivant()) {
-        i->instants = {};
+    while (auto i = d.suivant())
         serie.push_back(std::move(*i));
-    }
     return serie;
 }
 
@@ -265,17 +270,54 @@ bool resous(Matrice a, Vecteur y, int n, Vecteur& x)
     return true;
 }
 
+// The counts' law about its mean: Poisson's without dead time; with one, a
+// non-paralysable counter's, of variance V(mu) = mu (1 - a mu)^2, a = τ / Δt
+// for a count of Δt seconds (1 - a mu = 1 / (1 + n τ) at the rate n).
+struct Loi {
+    double a = 0;
+
+    double variance(double mu) const
+    {
+        const double f = 1 - a * mu;
+        return mu * f * f;
+    }
+    // The quasi-likelihood Q(y; mu) = ∫^mu (y - t) / V(t) dt, up to a term in
+    // y alone: by 1 / (t (1 - a t)^2) = 1 / t + a / (1 - a t) + a / (1 - a t)^2,
+    //   y (ln mu - ln(1 - a mu) + a mu / (1 - a mu)) - mu / (1 - a mu),
+    // y ln mu - mu at a = 0. -inf where mu is impossible (past 1 / a, the
+    // counter's most).
+    double q(double y, double mu) const
+    {
+        if (a == 0)
+            return y * std::log(mu) - mu;
+        const double f = 1 - a * mu;
+        if (!(f > 0))
+            return -std::numeric_limits<double>::infinity();
+        return y * (std::log(mu) - std::log1p(-a * mu) + a * mu / f) - mu / f;
+    }
+    // 2 (Q(y; y) - Q(y; mu)): Poisson's deviance at a = 0.
+    double deviance(double y, double mu) const
+    {
+        if (a == 0)
+            return 2 * ((y > 0 ? y * std::log(y / mu) : 0) - (y - mu));
+        const double qy = y > 0 ? q(y, y) : 0; // Q(0; mu) = -mu / (1 - a mu) -> 0 at mu = 0
+        return 2 * (qy - q(y, mu));
+    }
+};
+
 class Modele {
 public:
-    Modele(const std::vector<std::int64_t>& y, double dt, double bruitFixe, const BruitDeFond* mesure)
-        : m_y(y), m_dt(dt), m_bruitFixe(bruitFixe), m_mesure(mesure), m_n(mesure ? 3 : 2)
+    Modele(const std::vector<std::int64_t>& y, double dt, double bruitFixe, const BruitDeFond* mesure, double tau)
+        : m_y(y), m_dt(dt), m_bruitFixe(bruitFixe), m_mesure(mesure), m_n(mesure ? 3 : 2), m_tau(tau),
+          m_loi{tau / dt}, m_loiBruit{mesure ? tau / mesure->dureeS : 0}
     {
     }
 
     int parametres() const { return m_n; }
     double bruit(const Vecteur& th) const { return m_mesure ? th[2] : m_bruitFixe; }
 
-    // Calls f(y, mu, ∂mu/∂θ) for every interval, then the measured background.
+    // Calls f(y, mu, ∂mu/∂θ, law) for every interval, then the measured
+    // background.
     template <class F>
     bool pourChaque(const Vecteur& th, F&& f) const
     {
@@ -284,34 +326,65 @@ public:
         const double b = bruit(th);
         const double x = lambda * m_dt;
         const double em1 = std::expm1(-x);
-        const double h = -em1 / lambda;                          // (1 - e^(-λΔt)) / λ
-        const double lh = (x * std::exp(-x) + em1) / lambda;     // λ dh/dλ
-        for (std::size_t i = 0; i < m_y.size(); ++i) {
-            const double t = static_cast<double>(i) * m_dt;
-            const double e = std::exp(-lambda * t);
-            const double g = e * h;
-            const double mu = b * m_dt + a0 * g;
-            Vecteur d{a0 * g, a0 * (-lambda * t * g + e * lh), m_dt};
-            if (!f(static_cast<double>(m_y[i]), mu, d))
-                return false;
+        if (m_tau > 0) {
+            const double tau = m_tau;
+            const double c = 1 + tau * b;
+            // At each end of an interval: u = A0 e^(-λt) / c, x = τ u,
+            // log1p(x) / τ (= u at τ -> 0) and u / (1 + x).
+            const auto bord = [&](double t, double& l, double& v) {
+                const double u = a0 * std::exp(-lambda * t) / c;
+                const double xt = tau * u;
+                l = xt > 0 ? std::log1p(xt) / xt * u : u;
+                v = u / (1 + xt);
+            };
+            double l1 = 0, v1 = 0;
+            bord(0, l1, v1);
+            for (std::size_t i = 0; i < m_y.size(); ++i) {
+                const double t = static_cast<double>(i) * m_dt;
+                double l2 = 0, v2 = 0;
+                bord(t + m_dt, l2, v2);
+                const double source = (l1 - l2) / (c * lambda);
+                const double mu = b * m_dt / c + source;
+                Vecteur d{(v1 - v2) / (c * lambda),                      // A0 ∂mu/∂A0
+                          -source + (-t * v1 + (t + m_dt) * v2) / c,     // λ ∂mu/∂λ
+                          m_dt / (c * c) - tau * (source + (v1 - v2) / (c * lambda)) / c}; // ∂mu/∂b
+                if (!f(static_cast<double>(m_y[i]), mu, d, m_loi))
+                    return false;
+                l1 = l2;
+                v1 = v2;
+            }
+        } else {
+            const double h = -em1 / lambda;                      // (1 - e^(-λΔt)) / λ
+            const double lh = (x * std::exp(-x) + em1) / lambda; // λ dh/dλ
+            for (std::size_t i = 0; i < m_y.size(); ++i) {
+                const double t = static_cast<double>(i) * m_dt;
+                const double e = std::exp(-lambda * t);
+                const double g = e * h;
+                const double mu = b * m_dt + a0 * g;
+                Vecteur d{a0 * g, a0 * (-lambda * t * g + e * lh), m_dt};
+                if (!f(static_cast<double>(m_y[i]), mu, d, m_loi))
+                    return false;
+            }
         }
         if (m_mesure) {
-            Vecteur d{0, 0, m_mesure->dureeS};
-            if (!f(static_cast<double>(m_mesure->coups), b * m_mesure->dureeS, d))
+            const double c = 1 + m_tau * b;
+            Vecteur d{0, 0, m_mesure->dureeS / (c * c)};
+            if (!f(static_cast<double>(m_mesure->coups), b * m_mesure->dureeS / c, d, m_loiBruit))
                 return false;
         }
         return true;
     }
 
-    // The log-likelihood up to a constant; -inf where a count has no chance.
+    // The (quasi-)log-likelihood up to a constant; -inf where a count has no
+    // chance.
     double logL(const Vecteur& th) const
     {
         if (m_mesure && !(th[2] > 0))
             return -std::numeric_limits<double>::infinity();
         double l = 0;
-        const bool ok = pourChaque(th, [&](double y, double mu, const Vecteur&) {
+        const bool ok = pourChaque(th, [&](double y, double mu, const Vecteur&, const Loi& loi) {
             if (mu > 0)
-                l += y * std::log(mu) - mu;
+                l += loi.q(y, mu);
             else if (!(mu == 0 && y == 0))
                 return false;
             return true;
@@ -319,17 +392,18 @@ public:
         return ok && std::isfinite(l) ? l : -std::numeric_limits<double>::infinity();
     }
 
-    // The gradient of logL and the Fisher information at θ.
+    // The gradient of logL and the Fisher information at θ (Dᵀ V⁻¹ D).
     void information(const Vecteur& th, Vecteur& grad, Matrice& info) const
     {
         grad = {};
         info = {};
-        pourChaque(th, [&](double y, double mu, const Vecteur& d) {
-            if (mu > 0) // an interval of mean 0 (and no count) carries no information
+        pourChaque(th, [&](double y, double mu, const Vecteur& d, const Loi& loi) {
+            const double v = loi.variance(mu);
+            if (mu > 0 && v > 0) // an interval of mean 0 (and no count) carries no information
                 for (int j = 0; j < m_n; ++j) {
-                    grad[j] += (y / mu - 1) * d[j];
+                    grad[j] += (y - mu) / v * d[j];
                     for (int k = 0; k < m_n; ++k)
-                        info[j][k] += d[j] * d[k] / mu;
+                        info[j][k] += d[j] * d[k] / v;
                 }
             return true;
         });
@@ -360,10 +434,10 @@ public:
     void ecarts(const Vecteur& th, double& deviance, double& khi2) const
     {
         deviance = khi2 = 0;
-        pourChaque(th, [&](double y, double mu, const Vecteur&) {
+        pourChaque(th, [&](double y, double mu, const Vecteur&, const Loi& loi) {
             if (mu > 0) {
-                deviance += 2 * ((y > 0 ? y * std::log(y / mu) : 0) - (y - mu));
-                khi2 += (y - mu) * (y - mu) / mu;
+                deviance += loi.deviance(y, mu);
+                khi2 += (y - mu) * (y - mu) / loi.variance(mu);
             }
             return true;
         });
@@ -375,6 +449,9 @@ private:
     double m_bruitFixe;
     const BruitDeFond* m_mesure;
     int m_n;
+    double m_tau;
+    Loi m_loi;
+    Loi m_loiBruit;
 };
 
 // Start values: the excess over the background, ln(excess) against the
@@ -421,10 +498,13 @@ Vecteur depart(const std::vector<std::int64_t>& y, double dt, double b, bool bru
 
 } // namespace
 
-TAjustement ajusteDecroissance(const std::vector<std::int64_t>& coups, double intervalleS, const BruitDeFond& bruit)
+TAjustement ajusteDecroissance(const std::vector<std::int64_t>& coups, double intervalleS, const BruitDeFond& bruit,
+                               double tempsMortUs)
 {
     if (!dans(intervalleS, kIntervalleMinS, kIntervalleMaxS))
         throw ReglageInvalide("L'intervalle de comptage doit être compris entre 1 et 60 s.");
+    if (!dans(tempsMortUs, 0, kTempsMortMaxUs))
+        throw ReglageInvalide("Le temps mort doit être compris entre 0 et 500 µs.");
     if (coups.size() < 3)
         throw AjustementImpossible(kMessageTropPeuDIntervalles);
     if (std::any_of(coups.begin(), coups.end(), [](std::int64_t c) { return c < 0; }))
@@ -445,7 +525,7 @@ TAjustement ajusteDecroissance(const std::vector<std::int64_t>& coups, double in
     if (!(exces > 0))
         throw AjustementImpossible(kMessageSousLeBruit);
 
-    const Modele m(coups, intervalleS, libre ? 0 : b0, libre ? &bruit : nullptr);
+    const Modele m(coups, intervalleS, libre ? 0 : b0, libre ? &bruit : nullptr, tempsMortUs / 1e6);
     const int n = m.parametres();
     const double duree = static_cast<double>(coups.size()) * intervalleS;
     const double lnLambdaMin = std::log(std::numbers::ln2 / (1000 * duree));
@@ -549,14 +629,20 @@ TAjustement ajusteDecroissance(const std::vector<std::int64_t>& coups, double in
     r.bruitDeFond = m.bruit(th);
     r.uBruitDeFond = libre ? std::sqrt(cov[2][2]) : 0;
     r.bruitMesure = bruit.mesure;
+    r.tempsMortUs = tempsMortUs;
     m.ecarts(th, r.deviance, r.khi2);
     r.degres = static_cast<int>(coups.size()) + (libre ? 1 : 0) - n;
     return r;
 }
 
-double coupsAttendus(double demiVieS, double activite, double bruitDeFond, double debut, double dureeS)
+double coupsAttendus(double demiVieS, double activite, double bruitDeFond, double debut, double dureeS,
+                     double tempsMortUs)
 {
     const double lambda = constanteRadioactive(demiVieS);
-    // expm1 keeps the difference exact when λΔt is small (a 24 h half-life).
-    return bruitDeFond * dureeS - activite / lambda * std::exp(-lambda * debut) * std::expm1(-lambda * dureeS);
+    const double tau = tempsMortUs / 1e6;
+    if (!(tau > 0)) // expm1 keeps the difference exact when λΔt is small (a 24 h half-life).
+        return bruitDeFond * dureeS - activite / lambda * std::exp(-lambda * debut) * std::expm1(-lambda * dureeS);
+    const double c = 1 + tau * bruitDeFond;
+    const auto l = [&](double t) { return std::log1p(tau * activite * std::exp(-lambda * t) / c); };
+    return bruitDeFond * dureeS / c + (l(debut) - l(debut + dureeS)) / (c * lambda * tau);
 }

@@ -87,6 +87,16 @@ public:
     using std::invalid_argument::invalid_argument;
 };
 
+// Whether `activite` is one the series takes: 0 (the source removed, as the
+// background is measured) or 1 to kActiviteMax; what lies between is no
+// source a counter can tell from its background.
+constexpr bool activiteValide(double activite) noexcept
+{
+    return activite == 0 || (activite >= 1 && activite <= kActiviteMax); // false for NaN
+}
+inline constexpr const char* kMessageActivite =
+    "L'activité initiale doit être 0 (source retirée) ou comprise entre 1 et 2000 désintégrations détectées par seconde.";
+
 // The settings of a series. Every value is checked by valide(); a NaN is
 // out of every range.
 struct ReglagesDecroissance {
@@ -134,8 +144,10 @@ struct TIntervalle {
 // click at each instant) and its run on virtual time (progress, cancel).
 class TDecroissance {
 public:
-    // Throws ReglageInvalide as valide() does.
-    TDecroissance(const ReglagesDecroissance& r, std::uint32_t base);
+    // Throws ReglageInvalide as valide() does. Without `instants`, each
+    // interval comes with its counts alone: a series on virtual time needs
+    // no instant, and a day's would hold 10^8 of them.
+    TDecroissance(const ReglagesDecroissance& r, std::uint32_t base, bool instants = true);
 
     // The next interval, or nothing once the series has all its intervals.
     std::optional<TIntervalle> suivant();
@@ -152,21 +164,29 @@ private:
     double m_tau;
     std::int64_t m_restants;
     int m_faits = 0;
+    bool m_instants;
     double m_seuil = -std::numeric_limits<double>::infinity(); // the dead time's end: r + τ
     std::vector<double> m_source; // this interval's instants, reused
     std::vector<double> m_bruit;
+    std::vector<double> m_enregistres;
 };
 
-// The whole series at once, without the instants (a series of a day at
-// 2000 per second would hold 10^8 of them); TDecroissance keeps them.
+// The whole series at once, without the instants; its memory is that of
+// its intervals, whatever the number of decays.
 std::vector<TIntervalle> serieDecroissance(const ReglagesDecroissance& r, std::uint32_t base);
 
 // The expected count of an interval [debut, debut + dureeS) for a source of
 // initial activity `activite` (per second) and half-life `demiVieS` over a
 // background of `bruitDeFond` per second, without dead time:
 //   b Δt + (A0 / λ) (e^(-λ t) - e^(-λ (t + Δt)))
+// and with a non-paralysable dead time τ = tempsMortUs / 1e6 s, the counts
+// recorded at the rate n(t) = b + A0 e^(-λt), each count lost with the
+// chance n τ / (1 + n τ) of the counter being dead:
+//   ∫ n / (1 + n τ) dt = b Δt / c + (log1p(τ A0 e^(-λ t) / c) - log1p(τ A0 e^(-λ (t + Δt)) / c)) / (c λ τ),
+//   c = 1 + τ b
 // the law the laboratory draws over its points and the fit's model.
-double coupsAttendus(double demiVieS, double activite, double bruitDeFond, double debut, double dureeS);
+double coupsAttendus(double demiVieS, double activite, double bruitDeFond, double debut, double dureeS,
+                     double tempsMortUs = 0);
 
 // The counts recorded in each interval, in order: what the fit takes.
 std::vector<std::int64_t> coupsEnregistres(const std::vector<TIntervalle>& serie);
@@ -209,12 +229,20 @@ inline constexpr const char* kMessageBruitInvalide =
 // t_i = i · Δt (i from 0), by Poisson maximum likelihood:
 //   mu_i = b Δt + (A0 / λ) (e^(-λ t_i) - e^(-λ (t_i + Δt)))
 // jointly with the measured background's count, of mean b T_b; a fixed
-// background takes no part as a parameter. Uncertainties are the square
+// background takes no part as a parameter.
+// With a dead time τ, mu_i is what the counter records (coupsAttendus) and
+// the background's mean b T_b / (1 + b τ); such counts are sub-Poisson, of
+// variance V = mu (1 - τ mu / Δt)^2 = mu / (1 + n τ)^2 (a renewal process
+// of intervals τ + an exponential of mean 1 / n). The fit is then the
+// quasi-likelihood of that variance, Q(y; mu) = ∫^mu (y - t) / V(t) dt
+//   = y (ln mu - ln(1 - a mu) + a mu / (1 - a mu)) - mu / (1 - a mu), a = τ / Δt,
+// which is Poisson's log-likelihood at τ = 0: the same estimate and the same
+// uncertainties whenever no dead time is set. Uncertainties are the square
 // roots of the inverse Fisher (expected) information at the estimate; T½'s
 // by u(T½) / T½ = u(λ) / λ; u(A0) is then taken down to the spread of
 // counts drawn from a fixed N0 = A0 / λ, as the series are (multinomial,
 // not Poisson: a source that decays for the most part varies less in its
-// total). The dead time is not modelled. From a log-linear start, Newton's steps on the observed
+// total). From a log-linear start, Newton's steps on the observed
 // information (Fisher's scoring where it is not positive definite), damped
 // as Levenberg's, until the likelihood can gain no more than 1e-10 or its
 // own rounding.
@@ -223,14 +251,22 @@ struct TAjustement {
     double activite = 0, uActivite = 0; // A0, detected decays per second at t = 0
     double bruitDeFond = 0, uBruitDeFond = 0; // counts per second; u = 0 when fixed
     bool bruitMesure = false; // false: b was fixed at the value given, not fitted
-    double deviance = 0;      // 2 Σ (y ln(y / mu) - (y - mu)), the background's term included
-    double khi2 = 0;          // Pearson's Σ (y - mu)^2 / mu, likewise
+    double tempsMortUs = 0;   // the dead time the model took, µs (0: none)
+    double deviance = 0;      // 2 Σ (Q(y; y) - Q(y; mu)), the background's term included (Poisson's without dead time)
+    double khi2 = 0;          // Pearson's Σ (y - mu)^2 / V(mu), likewise
     int degres = 0;           // intervals (+ 1 for a background measured at 1 count or more) - parameters
     bool converge = false;    // false: the iterations stopped before the estimate settled
     int iterations = 0;
 
     // |T½ - reference| / u(T½): how many uncertainties the measure is off.
     double ecartNormalise(double demiVieReferenceS) const;
+    // Whether the series determines the half-life well enough to judge it
+    // against a reference: the fit settled and u(T½) / T½ is at most
+    // kIncertitudeRelativeMax. Past it the estimate's law is far from the
+    // normal one the normalised gap assumes (a series far shorter than the
+    // half-life, or too few counts).
+    bool determine() const noexcept { return converge && uDemiVieS <= kIncertitudeRelativeMax * demiVieS; }
+    static constexpr double kIncertitudeRelativeMax = 0.25;
 };
 
 // Throws AjustementImpossible: fewer than 3 intervals, a negative count, an
@@ -238,5 +274,6 @@ struct TAjustement {
 // fitted source of less than half a count in the whole series, a half-life
 // over 1000 times the series' length (the counts do not decay) or a decay
 // over 20 e-foldings in the first interval. Throws ReglageInvalide for an
-// interval outside 1 to 60 s.
-TAjustement ajusteDecroissance(const std::vector<std::int64_t>& coups, double intervalleS, const BruitDeFond& bruit);
+// interval outside 1 to 60 s or a dead time outside 0 to 500 µs.
+TAjustement ajusteDecroissance(const std::vector<std::int64_t>& coups, double intervalleS, const BruitDeFond& bruit,
+                               double tempsMortUs = 0);

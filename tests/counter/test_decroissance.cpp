@@ -85,7 +85,7 @@ TEST(Decroissance, SettingsOutOfRangeAreRefusedWithTheirMessage)
 {
     const char* demiVie = "La demi-vie doit être comprise entre 1 s et 24 h.";
     const char* activite =
-        "L'activité initiale doit être comprise entre 1 et 2000 désintégrations détectées par seconde.";
+        "L'activité initiale doit être 0 (source retirée) ou comprise entre 1 et 2000 désintégrations détectées par seconde.";
     const char* bruit = "Le bruit de fond doit être compris entre 0 et 10 coups par seconde.";
     const char* intervalle = "L'intervalle de comptage doit être compris entre 1 et 60 s.";
     const char* nombreIntervalles = "Le nombre d'intervalles doit être compris entre 1 et 1000.";
@@ -217,19 +217,30 @@ TEST(Decroissance, ReplaysTheIndependentReferenceExactly)
 
 TEST(Decroissance, WholeSeriesIsTheStepperWithoutInstants)
 {
+    for (const double tempsMort : {100.0, 0.0}) {
+        SCOPED_TRACE(testing::Message() << "dead time " << tempsMort << " µs");
+        const ReglagesDecroissance r = reglages(69.54, 80, 0.4, 5, 20, tempsMort);
+        const auto serie = serieDecroissance(r, 5);
+        TDecroissance d(r, 5);
+        TDecroissance sansInstants(r, 5, false);
+        ASSERT_EQ(serie.size(), 20u);
+        for (const TIntervalle& s : serie) {
+            const auto i = d.suivant();
+            const auto j = sansInstants.suivant();
+            ASSERT_TRUE(i && j);
+            EXPECT_EQ(s.debut, i->debut);
+            EXPECT_EQ(s.coups, i->coups);
+            EXPECT_EQ(s.perdus, i->perdus);
+            EXPECT_EQ(s.restants, i->restants);
+            EXPECT_TRUE(s.instants.empty());
+            EXPECT_EQ(i->instants.size(), static_cast<std::size_t>(i->coups));
+            EXPECT_EQ(j->coups, i->coups);
+            EXPECT_EQ(j->perdus, i->perdus);
+            EXPECT_TRUE(j->instants.empty());
+        }
+    }
     const ReglagesDecroissance r = reglages(69.54, 80, 0.4, 5, 20, 100);
     const auto serie = serieDecroissance(r, 5);
-    TDecroissance d(r, 5);
-    ASSERT_EQ(serie.size(), 20u);
-    for (const TIntervalle& s : serie) {
-        const auto i = d.suivant();
-        ASSERT_TRUE(i);
-        EXPECT_EQ(s.debut, i->debut);
-        EXPECT_EQ(s.coups, i->coups);
-        EXPECT_EQ(s.perdus, i->perdus);
-        EXPECT_EQ(s.restants, i->restants);
-        EXPECT_TRUE(s.instants.empty());
-    }
     EXPECT_EQ(coupsEnregistres(serie).front(), serie.front().coups);
     const BruitDeFond b = bruitMesure(serie, 5);
     EXPECT_TRUE(b.mesure);
@@ -267,6 +278,18 @@ TEST(DecroissanceLoi, ExpectedCountsAreTheScriptsExpectation)
             const double attendu = coupsAttendus(r.demiVieS, r.activite, r.bruitDeFond, m[k].debut, r.intervalleS);
             EXPECT_NEAR(attendu, m[k].moyenne, 1e-9 * m[k].moyenne + arrondi * attendu + 1e-12)
                 << "T½ " << r.demiVieS << " s, interval " << k;
+        }
+    }
+    // What a dead time lets through: the script integrates n / (1 + n τ)
+    // numerically, the core has it in closed form.
+    for (const ReglagesDecroissance& r : {reglages(69.54, 2000, 0.4, 10, 30, 500), reglages(86400, 2000, 10, 60, 3, 1),
+                                          reglages(1, 2000, 10, 60, 2, 200), reglages(5, 20, 2, 1, 30, 500)}) {
+        const std::vector<Moments> m = moments(r);
+        for (std::size_t k = 0; k < m.size(); ++k) {
+            const double attendu =
+                coupsAttendus(r.demiVieS, r.activite, r.bruitDeFond, m[k].debut, r.intervalleS, r.tempsMortUs);
+            EXPECT_NEAR(attendu, m[k].enregistres, 1e-9 * m[k].enregistres + 1e-12)
+                << "T½ " << r.demiVieS << " s, " << r.tempsMortUs << " µs, interval " << k;
         }
     }
 }
@@ -552,6 +575,85 @@ TEST(Ajustement, SettlesOnAWeakSourceUnderAStrongBackground)
         }
     }
     EXPECT_GT(ajustees, 150);
+}
+
+// At 2000 /s the tube loses a third of its counts at 200 µs and half at
+// 500 µs. Modelled, the fit covers the true values as its uncertainties say:
+// 300 series each (binomial sd of the shares: 2.7 % and 1.2 %), the
+// background measured over the same intervals based at baseBruitDeFond(j),
+// as the laboratory measures it. Ignoring the dead time makes the half-life
+// long by tens of uncertainties.
+TEST(Ajustement, TakesTheDeadTimeIntoAccount)
+{
+    for (const double tempsMort : {500.0, 200.0}) {
+        SCOPED_TRACE(testing::Message() << tempsMort << " µs");
+        const ReglagesDecroissance r = reglages(69.54, 2000, 0.4, 10, 30, tempsMort);
+        ReglagesDecroissance rb = r;
+        rb.activite = 0;
+        constexpr int kSeries = 300;
+        int un = 0, deux = 0, activite = 0, ignoreUn = 0;
+        double biais = 0;
+        for (std::uint32_t j = 1; j <= kSeries; ++j) {
+            const auto coups = coupsEnregistres(serieDecroissance(r, j));
+            const BruitDeFond bruit = bruitMesure(serieDecroissance(rb, baseBruitDeFond(j)), r.intervalleS);
+            const TAjustement a = ajusteDecroissance(coups, r.intervalleS, bruit, tempsMort);
+            ASSERT_TRUE(a.converge) << "series " << j;
+            EXPECT_EQ(a.tempsMortUs, tempsMort);
+            const double z = a.ecartNormalise(r.demiVieS);
+            un += z <= 1;
+            deux += z <= 2;
+            activite += std::fabs(a.activite - r.activite) <= a.uActivite;
+            biais += (a.demiVieS - r.demiVieS) / a.uDemiVieS;
+            const TAjustement poisson = ajusteDecroissance(coups, r.intervalleS, bruit);
+            ignoreUn += poisson.ecartNormalise(r.demiVieS) <= 1;
+        }
+        EXPECT_NEAR(un / double(kSeries), 0.6827, 0.055);
+        EXPECT_NEAR(deux / double(kSeries), 0.9545, 0.025);
+        EXPECT_NEAR(activite / double(kSeries), 0.6827, 0.055);
+        EXPECT_LT(std::fabs(biais / kSeries), 3 / std::sqrt(double(kSeries)));
+        EXPECT_LT(ignoreUn / double(kSeries), 0.05);
+    }
+    // The model's variance is that of the counts: Pearson's χ² of a true
+    // series averages its degrees of freedom, where Poisson's variance
+    // would take it to a quarter.
+    const ReglagesDecroissance r = reglages(69.54, 2000, 0, 10, 30, 500);
+    double khi2 = 0;
+    for (std::uint32_t j = 1; j <= 100; ++j)
+        khi2 += ajusteDecroissance(coupsEnregistres(serieDecroissance(r, j)), 10, bruitFixe(0), 500).khi2 / 100;
+    EXPECT_NEAR(khi2, 28, 4 * std::sqrt(2 * 28 / 100.0));
+    EXPECT_THROW_MSG(ajusteDecroissance({400, 200, 100}, 10, bruitFixe(0), 501), ReglageInvalide,
+                     "Le temps mort doit être compris entre 0 et 500 µs.");
+}
+
+// A series that cannot decide the half-life gets no verdict: far shorter
+// than the half-life, or too few counts.
+TEST(Ajustement, SaysWhenTheSeriesCannotDetermineTheHalfLife)
+{
+    struct Cas {
+        const char* nom;
+        ReglagesDecroissance r;
+        bool determine;
+    };
+    const Cas cas[] = {
+        {"protactinium, 3 intervals of 2 s", reglages(69.54, 100, 0, 2, 3), false},
+        {"iodine, 5 intervals of 10 s", reglages(1499.4, 100, 0.4, 10, 5), false},
+        {"protactinium, 30 intervals of 10 s", reglages(69.54, 100, 0.4, 10, 30), true},
+        {"barium, 40 intervals of 20 s", reglages(153.12, 20, 0.4, 20, 40), true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        int determinees = 0, refusees = 0;
+        for (std::uint32_t j = 1; j <= 20; ++j) {
+            try {
+                const TAjustement a = ajusteDecroissance(coupsEnregistres(serieDecroissance(c.r, j)), c.r.intervalleS,
+                                                         bruitFixe(c.r.bruitDeFond));
+                determinees += a.determine();
+            } catch (const AjustementImpossible&) { // said so in its own words
+                ++refusees;
+            }
+        }
+        EXPECT_EQ(determinees, c.determine ? 20 : 0) << refusees << " refused";
+    }
 }
 
 TEST(Ajustement, RefusesWhatCannotBeFitted)
