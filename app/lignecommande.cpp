@@ -61,6 +61,8 @@ int echec(const QString& ligne)
 
 // The exit status of an output that could not be written whole.
 constexpr int kEchecEcriture = 3;
+// The exit status of a series the fit cannot take (said on standard error).
+constexpr int kEchecAjustement = 1;
 
 // Standard output closed when the program started: its descriptor is held
 // on /dev/null, so that no file the program opens takes its number (and
@@ -108,7 +110,8 @@ std::optional<double> reel(const QCommandLineParser& p, const QString& option, d
         return defaut;
     const QString texte = p.value(option);
     bool ok = false;
-    const double v = QString(texte).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    // + 0.0: "-0" is 0, written as such.
+    const double v = QString(texte).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok) + 0.0;
     if (ok && v >= min && v <= max)
         return v;
     erreur = QCoreApplication::translate("LigneCommande", "radioactivite : --%1 attend un nombre de %2 à %3, pas « %4 ».")
@@ -134,6 +137,10 @@ int serieEnLigneDeCommande(const QCommandLineParser& p)
     };
     lis("demi-vie", kDemiVieMinS, kDemiVieMaxS, r.demiVieS);
     lis("activite", 0, kActiviteMax, r.activite); // 0: the source removed, as the laboratory measures the background
+    if (erreur.isEmpty() && !activiteValide(r.activite))
+        erreur = QCoreApplication::translate("LigneCommande", "radioactivite : --activite attend 0 (source retirée) ou un nombre de 1 à %1, pas « %2 ».")
+                     .arg(kActiviteMax)
+                     .arg(p.value(QStringLiteral("activite")));
     lis("bruit", 0, kBruitDeFondMax, r.bruitDeFond);
     lis("intervalle", kIntervalleMinS, kIntervalleMaxS, r.intervalleS);
     std::optional<long long> n;
@@ -146,31 +153,70 @@ int serieEnLigneDeCommande(const QCommandLineParser& p)
     if (!erreur.isEmpty())
         return echec(erreur);
     const auto base = p.isSet(QStringLiteral("graine")) ? static_cast<std::uint32_t>(*g) : horlogeHauteResolution();
-    // Without its source the series is the laboratory's background, and says so as its export does.
-    const std::string_view serie = r.activite == 0 ? kSerieBruitDeFond : kSerieDecroissance;
-    return ecrit(tableauDecroissance({{serie, r, false, base, serieDecroissance(r, base)}}, ';'));
+    const bool ajustement = p.isSet(QStringLiteral("ajustement"));
+    if (ajustement && r.activite == 0)
+        return echec(QCoreApplication::translate("LigneCommande", "radioactivite : --ajustement demande une source (--activite de 1 à %1).")
+                         .arg(kActiviteMax));
+    // The laboratory's background: the source removed, based at G xor 2^31,
+    // so that its counts owe nothing to the decay series of the same G.
+    ReglagesDecroissance sansSource = r;
+    sansSource.activite = 0;
+    const std::uint32_t baseBruit = baseBruitDeFond(base);
+    if (!ajustement) {
+        // Without its source the series is that background, and says so as its export does.
+        if (r.activite == 0)
+            return ecrit(tableauDecroissance({{kSerieBruitDeFond, r, false, baseBruit, serieDecroissance(r, baseBruit)}}, ';'));
+        return ecrit(tableauDecroissance({{kSerieDecroissance, r, false, base, serieDecroissance(r, base)}}, ';'));
+    }
+    // The window's fit: the background measured over the same intervals.
+    try {
+        const TAjustement a = ajusteDecroissance(coupsEnregistres(serieDecroissance(r, base)), r.intervalleS,
+                                                 bruitMesure(serieDecroissance(sansSource, baseBruit), r.intervalleS),
+                                                 r.tempsMortUs);
+        return ecrit(tableauAjustement(a, ';'));
+    } catch (const AjustementImpossible& e) {
+        std::fprintf(stderr, "%s\n",
+                     QCoreApplication::translate("LigneCommande", "radioactivite : %1")
+                         .arg(QCoreApplication::translate("Decroissance", e.what()))
+                         .toLocal8Bit()
+                         .constData());
+        return kEchecAjustement;
+    }
 }
 
 } // namespace
 
 bool demandeLigneDeCommande(int argc, char** argv)
 {
-    // Every long option is ours but Qt's own window options, which the
-    // window takes (-platform, --style, …); so is -h or -v.
-    const auto qt = [](const char* a) {
-        for (const char* o : {"--platform", "--platformpluginpath", "--platformtheme", "--plugin", "--display",
-                              "--geometry", "--qwindowgeometry", "--qwindowicon", "--qwindowtitle", "--reverse",
-                              "--session", "--style", "--stylesheet", "--widgetcount", "--qmljsdebugger"}) {
-            const std::size_t n = std::strlen(o);
-            if (std::strncmp(a, o, n) == 0 && (a[n] == '\0' || a[n] == '='))
-                return true;
-        }
-        return false;
+    // Qt's own window options, which the window takes (-platform, --style,
+    // …), with one dash or two; those before "=" or a separate value take one.
+    struct OptionQt {
+        const char* nom;
+        bool valeur;
     };
-    for (int i = 1; i < argc; ++i)
-        if ((std::strncmp(argv[i], "--", 2) == 0 && !qt(argv[i])) || std::strcmp(argv[i], "-h") == 0 ||
-            std::strcmp(argv[i], "-v") == 0)
+    static constexpr OptionQt kOptionsQt[] = {
+        {"platform", true},     {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
+        {"display", true},      {"geometry", true},           {"qwindowgeometry", true}, {"qwindowicon", true},
+        {"qwindowtitle", true}, {"reverse", false},           {"session", true},       {"style", true},
+        {"stylesheet", true},   {"widgetcount", false},       {"qmljsdebugger", true},
+    };
+    for (int i = 1; i < argc; ++i) {
+        const char* a = argv[i];
+        const char* nom = std::strncmp(a, "--", 2) == 0 ? a + 2 : a[0] == '-' ? a + 1 : nullptr;
+        const OptionQt* qt = nullptr;
+        if (nom)
+            for (const OptionQt& o : kOptionsQt) {
+                const std::size_t n = std::strlen(o.nom);
+                if (std::strncmp(nom, o.nom, n) == 0 && (nom[n] == '\0' || nom[n] == '='))
+                    qt = &o;
+            }
+        // Anything else, even "-x" or a stray word, is the command line's to
+        // refuse: the window takes nothing silently.
+        if (!qt)
             return true;
+        if (qt->valeur && std::strchr(nom, '=') == nullptr)
+            ++i;
+    }
     return false;
 }
 
@@ -207,7 +253,7 @@ int lanceLigneDeCommande(int argc, char** argv)
          QCoreApplication::translate("LigneCommande", "Avec --decroissance : demi-vie en secondes, de 1 à 86400 (69,54 par défaut, le protactinium 234m)."),
          QStringLiteral("S")},
         {QStringLiteral("activite"),
-         QCoreApplication::translate("LigneCommande", "Avec --decroissance : activité initiale vue par le compteur, de 0 (source retirée) à 2000 par seconde (100 par défaut)."),
+         QCoreApplication::translate("LigneCommande", "Avec --decroissance : activité initiale vue par le compteur, 0 (source retirée) ou de 1 à 2000 par seconde (100 par défaut)."),
          QStringLiteral("A")},
         {QStringLiteral("bruit"),
          QCoreApplication::translate("LigneCommande", "Avec --decroissance : bruit de fond, de 0 à 10 coups par seconde (0,4 par défaut)."),
@@ -221,6 +267,11 @@ int lanceLigneDeCommande(int argc, char** argv)
         {QStringLiteral("temps-mort"),
          QCoreApplication::translate("LigneCommande", "Avec --decroissance : temps mort du tube, de 0 à 500 µs (0 par défaut : aucun)."),
          QStringLiteral("US")},
+        {QStringLiteral("ajustement"),
+         QCoreApplication::translate("LigneCommande",
+                                     "Avec --decroissance : mesure le bruit de fond comme la fenêtre (mêmes intervalles, base G xor 2^31),\n"
+                                     "ajuste la série et écrit, au lieu de la série, une ligne : demi-vie, son incertitude, activité initiale,\n"
+                                     "son incertitude, bruit de fond, son incertitude, khi2, degrés de liberté, temps mort.")},
         {QStringLiteral("graine"),
          QCoreApplication::translate("LigneCommande",
                                      "Graine G, de 0 à 4294967295, pour refaire les mêmes comptages : le comptage k (à partir de 1)\n"
@@ -228,6 +279,12 @@ int lanceLigneDeCommande(int argc, char** argv)
          QStringLiteral("G")},
     });
     if (!p.parse(app.arguments())) {
+        // An unknown option as it was typed, between the program's quotes.
+        if (const QStringList inconnues = p.unknownOptionNames(); !inconnues.isEmpty()) {
+            const QString nom = inconnues.first();
+            return echec(QCoreApplication::translate("LigneCommande", "radioactivite : option inconnue « %1 » ; voir radioactivite --help.")
+                             .arg((nom.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + nom));
+        }
         QString raison = p.errorText();
         if (raison.endsWith(QLatin1Char('.')))
             raison.chop(1);
@@ -245,8 +302,10 @@ int lanceLigneDeCommande(int argc, char** argv)
     // Each mode's options, refused in the other one rather than ignored.
     const QStringList comptages{QStringLiteral("comptages"), QStringLiteral("duree"), QStringLiteral("coeff"),
                                 QStringLiteral("source"), QStringLiteral("son")};
-    const QStringList decroissance{QStringLiteral("demi-vie"), QStringLiteral("activite"), QStringLiteral("bruit"),
-                                   QStringLiteral("intervalle"), QStringLiteral("intervalles"), QStringLiteral("temps-mort")};
+    const QStringList decroissance{QStringLiteral("demi-vie"),   QStringLiteral("activite"),
+                                   QStringLiteral("bruit"),      QStringLiteral("intervalle"),
+                                   QStringLiteral("intervalles"), QStringLiteral("temps-mort"),
+                                   QStringLiteral("ajustement")};
     const bool serie = p.isSet(QStringLiteral("decroissance"));
     for (const QString& o : serie ? comptages : decroissance)
         if (p.isSet(o))

@@ -45,3 +45,26 @@ std::string tableauDecroissance(const std::vector<SerieExportee>& series, char s
     }
     return t;
 }
+
+std::string tableauAjustement(const TAjustement& a, char separateur)
+{
+    std::string t;
+    for (const char* titre : {"demi-vie (s)", "u demi-vie (s)", "activité initiale (1/s)", "u activité initiale (1/s)",
+                              "bruit de fond (1/s)", "u bruit de fond (1/s)", "khi2", "degrés de liberté",
+                              "temps mort (µs)"}) {
+        if (!t.empty())
+            t += separateur;
+        t += titre;
+    }
+    t += "\r\n";
+    bool premier = true;
+    for (double v : {a.demiVieS, a.uDemiVieS, a.activite, a.uActivite, a.bruitDeFond, a.uBruitDeFond, a.khi2,
+                     double(a.degres), a.tempsMortUs}) {
+        if (!premier)
+            t += separateur;
+        premier = false;
+        nombre(t, v);
+    }
+    t += "\r\n";
+    return t;
+}

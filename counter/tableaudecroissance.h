@@ -28,3 +28,9 @@ std::string tableauDecroissance(const std::vector<SerieExportee>& series, char s
 
 inline constexpr std::string_view kSerieDecroissance = "décroissance";
 inline constexpr std::string_view kSerieBruitDeFond = "bruit de fond";
+
+// A fit as a table of one row under its header, in the same conventions:
+// demi-vie (s), u demi-vie (s), activité initiale (1/s), u activité
+// initiale (1/s), bruit de fond (1/s), u bruit de fond (1/s), khi2, degrés
+// de liberté, temps mort (µs).
+std::string tableauAjustement(const TAjustement& a, char separateur);

@@ -8,6 +8,7 @@ Usage: test_ligne_commande.py PROGRAM
 """
 import csv
 import io
+import math
 import os
 import subprocess
 import sys
@@ -93,7 +94,13 @@ for args, words in [
     (["--comptages", "3", "--graine", "-1"], ["--graine", "0 à 4294967295"]),
     (["--comptages", "3", "--source", "poisson"], ["--source", "gauss ou exp"]),
     (["--duree", "3"], ["--comptages"]),
-    (["--frob"], ["frob", "--help"]),
+    (["--frob"], ["« --frob »", "--help"]),
+    # Short options and stray words are refused too, never taken silently
+    # by the window.
+    (["-x"], ["« -x »"]),
+    (["-q"], ["« -q »"]),
+    (["-"], ["« - »"]),
+    (["essai.csv"], ["« essai.csv »"]),
 ]:
     r = run(*args)
     lines = r.stderr.strip().splitlines()
@@ -178,19 +185,23 @@ SERIES = [
     {"demi-vie": "55.6", "activite": "2000", "bruit": "0", "intervalle": "1", "intervalles": "40", "temps-mort": "300", "graine": "1"},
     {"demi-vie": "5", "activite": "20", "bruit": "10", "intervalle": "60", "intervalles": "5", "temps-mort": "0", "graine": "4294967295"},
     # The laboratory's background series: the source removed, based at G xor 2^31.
-    {"demi-vie": "69.54", "activite": "0", "bruit": "0.4", "intervalle": "10", "intervalles": "30", "temps-mort": "0", "graine": str(2026 ^ 0x80000000)},
+    {"demi-vie": "69.54", "activite": "0", "bruit": "0.4", "intervalle": "10", "intervalles": "30", "temps-mort": "0", "graine": "2026"},
 ]
 for reglages in SERIES:
     args = [a for k, v in reglages.items() for a in ("--" + k, v)]
     r = run("--decroissance", *args)
-    attendu = subprocess.run(["/usr/bin/python3", GOLDEN, "serie", *args], capture_output=True, text=True, timeout=120)
+    base = dict(reglages)
+    if reglages["activite"] == "0":
+        base["graine"] = str(int(reglages["graine"]) ^ 0x80000000)
+    golden_args = [a for k, v in base.items() for a in ("--" + k, v)]
+    attendu = subprocess.run(["/usr/bin/python3", GOLDEN, "serie", *golden_args], capture_output=True, text=True, timeout=120)
     lignes = list(csv.reader(io.StringIO(r.stdout), delimiter=";"))
     golden = list(csv.reader(io.StringIO(attendu.stdout), delimiter=";"))
     ok = (r.returncode == 0 and attendu.returncode == 0 and len(lignes) == len(golden) == int(reglages["intervalles"]) + 1
           and lignes[0] == ["série", "intervalle", "début (s)", "durée (s)", "coups", "demi-vie (s)",
                             "activité initiale (1/s)", "bruit de fond (1/s)", "temps mort (µs)", "graine"]
           and all(float(a[2]) == float(b[0]) and a[4] == b[1] for a, b in zip(lignes[1:], golden[1:]))
-          and all(a[0] == ("bruit de fond" if reglages["activite"] == "0" else "décroissance") and float(a[5]) == float(reglages["demi-vie"]) and a[9] == reglages["graine"]
+          and all(a[0] == ("bruit de fond" if reglages["activite"] == "0" else "décroissance") and float(a[5]) == float(reglages["demi-vie"]) and a[9] == base["graine"]
                   for a in lignes[1:]))
     check(f"--decroissance {reglages}", ok, f"{r.stdout[:300]!r} {r.stderr!r} {attendu.stdout[:300]!r}")
 for args, words in [
@@ -201,11 +212,69 @@ for args, words in [
     (["--decroissance", "--comptages", "3"], ["--comptages", "ne va pas avec --decroissance"]),
     (["--decroissance", "--source", "exp"], ["--source", "ne va pas avec --decroissance"]),
     (["--comptages", "3", "--demi-vie", "5"], ["--demi-vie", "ne va qu'avec --decroissance"]),
+    (["--comptages", "3", "--ajustement"], ["--ajustement", "ne va qu'avec --decroissance"]),
+    # Between the source removed and the weakest source: one rule, never an abort.
+    (["--decroissance", "--activite", "0.5"], ["--activite", "0 (source retirée) ou un nombre de 1 à 2000", "« 0.5 »"]),
+    (["--decroissance", "--activite", "0.999"], ["--activite", "« 0.999 »"]),
+    (["--decroissance", "--activite", "1e-300"], ["--activite", "« 1e-300 »"]),
+    (["--decroissance", "--activite", "-0.5"], ["--activite", "« -0.5 »"]),
+    (["--decroissance", "--activite", "0", "--ajustement"], ["--ajustement", "source"]),
 ]:
     r = run(*args)
     lines = r.stderr.strip().splitlines()
     check(" ".join(args) + ": refused",
           r.returncode == 2 and len(lines) == 1 and all(w in lines[0] for w in words) and not r.stdout,
           f"exit {r.returncode}, stderr {r.stderr!r}")
+
+# Every edge of the activity's rule works; "-0" is written 0.
+for activite in ["0", "1", "2000", "1.5"]:
+    r = run("--decroissance", "--activite", activite, "--intervalles", "2", "--graine", "3")
+    check(f"--activite {activite}", r.returncode == 0 and len(rows(r.stdout)) == 3, f"exit {r.returncode} {r.stderr!r}")
+r = run("--decroissance", "--bruit", "-0", "--intervalles", "2", "--graine", "3")
+check("--bruit -0 is written 0", r.returncode == 0 and all(l[7] == "0" for l in rows(r.stdout)[1:]), r.stdout)
+
+# The decay series and the background of the same G owe each other nothing:
+# their totals are uncorrelated over many seeds (the background was once the
+# series' own background part, r about 0.7 here).
+decroissance, bruit = [], []
+for g in range(1, 201):
+    commun = ["--decroissance", "--demi-vie", "55.6", "--bruit", "10", "--intervalles", "3", "--graine", str(g)]
+    decroissance.append(sum(int(l[4]) for l in rows(run(*commun, "--activite", "10").stdout)[1:]))
+    bruit.append(sum(int(l[4]) for l in rows(run(*commun, "--activite", "0").stdout)[1:]))
+md, mb = sum(decroissance) / 200, sum(bruit) / 200
+correlation = (sum((a - md) * (b - mb) for a, b in zip(decroissance, bruit))
+               / math.sqrt(sum((a - md) ** 2 for a in decroissance) * sum((b - mb) ** 2 for b in bruit)))
+check("decay series and background uncorrelated", abs(correlation) < 3 / math.sqrt(200), f"r = {correlation:.3f}")
+
+# --ajustement: the window's fit from outside, the background measured over
+# the same intervals based at G xor 2^31; checked against the independent
+# script's fit of the same two series.
+for reglages in [
+    {"demi-vie": "69.54", "activite": "100", "bruit": "0.4", "intervalle": "10", "intervalles": "30", "temps-mort": "0", "graine": "2026"},
+    {"demi-vie": "153.12", "activite": "20", "bruit": "2", "intervalle": "20", "intervalles": "40", "temps-mort": "0", "graine": "11"},
+]:
+    args = [a for k, v in reglages.items() for a in ("--" + k, v)]
+    r = run("--decroissance", *args, "--ajustement")
+    lignes = rows(r.stdout)
+    serie = [int(l[4]) for l in rows(run("--decroissance", *args).stdout)[1:]]
+    sans = dict(reglages, activite="0")
+    fond = [int(l[4]) for l in rows(run("--decroissance", *[a for k, v in sans.items() for a in ("--" + k, v)]).stdout)[1:]]
+    duree = float(reglages["intervalle"]) * len(fond)
+    g = subprocess.run(["/usr/bin/python3", GOLDEN, "ajuste", "--intervalle", reglages["intervalle"],
+                        "--coups", ",".join(map(str, serie)), "--bruit-coups", str(sum(fond)), "--bruit-duree", str(duree)],
+                       capture_output=True, text=True, timeout=300)
+    ref = [float(x) for x in g.stdout.strip().split(";")]
+    ok = (r.returncode == 0 and len(lignes) == 2 and lignes[0] == [
+        "demi-vie (s)", "u demi-vie (s)", "activité initiale (1/s)", "u activité initiale (1/s)", "bruit de fond (1/s)",
+        "u bruit de fond (1/s)", "khi2", "degrés de liberté", "temps mort (µs)"] and len(lignes[1]) == 9)
+    if ok:
+        v = [float(x) for x in lignes[1]]
+        # T½, u, A0, u, b, u, χ², then the degrees of freedom and the dead time.
+        ok = (all(abs(v[i] - ref[j]) <= 1e-6 * max(1, abs(ref[j])) for i, j in [(0, 0), (1, 1), (2, 2), (3, 3), (4, 4), (5, 5), (6, 7)])
+              and v[7] == ref[8] and v[8] == float(reglages["temps-mort"]))
+    check(f"--ajustement {reglages}", ok, f"{r.stdout!r} {r.stderr!r} against {g.stdout!r} {g.stderr!r}")
+r = run("--decroissance", "--demi-vie", "69.54", "--intervalles", "2", "--ajustement", "--graine", "1")
+check("--ajustement on too short a series: its reason, exit 1",
+      r.returncode == 1 and not r.stdout and "3 intervalles" in r.stderr, f"exit {r.returncode} {r.stderr!r}")
 
 sys.exit(1 if failures else 0)
