@@ -151,9 +151,9 @@ void checkQueue(const QString& name)
 
 } // namespace
 
-void imprimeGraphique(const TChart& chart, QPrinter& printer, const QRect& rect)
+void imprimePage(QPrinter& printer, const QString& nom, const std::function<void(QPainter&)>& dessine)
 {
-    printer.setDocName(chart.objectName());
+    printer.setDocName(nom);
     std::optional<StagedFile> staged;
     const bool queue = printer.outputFileName().isEmpty() && printer.outputFormat() == QPrinter::NativeFormat;
     if (queue)
@@ -163,15 +163,11 @@ void imprimeGraphique(const TChart& chart, QPrinter& printer, const QRect& rect)
 
     QPainter p;
     if (!p.begin(&printer))
-        throw std::runtime_error("L'impression n'a pas pu commencer");
+        throw error(QCoreApplication::translate("Impression", "L'impression n'a pas pu commencer"));
     try {
-        const QSize ecran = chart.tailleDessin();
-        p.translate(rect.topLeft());
-        p.scale(static_cast<double>(rect.width()) / ecran.width(),
-                static_cast<double>(rect.height()) / ecran.height());
-        chart.paint(p, QRect(QPoint(0, 0), ecran), false);
+        dessine(p);
         if (printer.printerState() == QPrinter::Error)
-            throw std::runtime_error("L'impression a échoué");
+            throw error(QCoreApplication::translate("Impression", "L'impression a échoué"));
     } catch (...) {
         printer.abort();
         if (p.isActive())
@@ -179,7 +175,7 @@ void imprimeGraphique(const TChart& chart, QPrinter& printer, const QRect& rect)
         throw;
     }
     if (!p.end())
-        throw std::runtime_error("L'impression n'a pas pu se terminer");
+        throw error(QCoreApplication::translate("Impression", "L'impression n'a pas pu se terminer"));
     // Qt hands the job to CUPS last thing in end() and drops the answer; the
     // thread's last CUPS status is that answer.
     if (queue && cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
@@ -187,4 +183,15 @@ void imprimeGraphique(const TChart& chart, QPrinter& printer, const QRect& rect)
                         .arg(quoted(printer.printerName())));
     if (staged)
         staged->commit();
+}
+
+void imprimeGraphique(const TChart& chart, QPrinter& printer, const QRect& rect)
+{
+    imprimePage(printer, chart.objectName(), [&](QPainter& p) {
+        const QSize ecran = chart.tailleDessin();
+        p.translate(rect.topLeft());
+        p.scale(static_cast<double>(rect.width()) / ecran.width(),
+                static_cast<double>(rect.height()) / ecran.height());
+        chart.paint(p, QRect(QPoint(0, 0), ecran), false);
+    });
 }

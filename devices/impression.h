@@ -1,8 +1,18 @@
 #pragma once
 
+#include <functional>
+
+class QPainter;
 class QPrinter;
 class QRect;
+class QString;
 class TChart;
+
+// Prints one page of `printer`, the job titled `nom`, drawn by `dessine` on
+// a painter begun on the printer, on the checked path below: every failure
+// throws std::runtime_error with its French message, and a file is written
+// whole or not at all. Every window prints through it.
+void imprimePage(QPrinter& printer, const QString& nom, const std::function<void(QPainter&)>& dessine);
 
 // Prints `chart` on one page of `printer`, in `rect` (device pixels): the
 // chart is laid out at its on-screen size and scaled to fill the rectangle,

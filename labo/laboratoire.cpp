@@ -1,5 +1,7 @@
 #include "laboratoire.h"
 
+#include "impression.h"
+
 #include "exportation.h"
 #include "graine.h"
 #include "qttimer.h"
@@ -383,8 +385,9 @@ void TLaboratoire::demarre(bool bruitDeFond)
         r.activite = 0; // the source removed
         b = baseBruitDeFond(b);
     }
-    e->d = std::make_unique<TDecroissance>(r, b); // throws the settings' French message
     e->tempsReel = m_tempsReel->isChecked();
+    // The instants only for the clicks of a run in real time.
+    e->d = std::make_unique<TDecroissance>(r, b, e->tempsReel); // throws the settings' French message
     e->nouvelle = SerieExportee{bruitDeFond ? kSerieBruitDeFond : kSerieDecroissance, r,
                                 m_source->currentIndex() == kChoixInconnue && !m_revelee, b, {}};
     m_enCours = std::move(e);
@@ -465,7 +468,7 @@ void TLaboratoire::tic()
 
 void TLaboratoire::ajouteIntervalle(TIntervalle i)
 {
-    i.instants.clear(); // played already: a day's series would hold 10^8 of them
+    std::vector<double>().swap(i.instants); // played already: a day's series would hold 10^8 of them
     m_enCours->nouvelle.intervalles.push_back(std::move(i));
 }
 
@@ -509,7 +512,8 @@ void TLaboratoire::ajuste()
     const BruitDeFond b = m_bruit.intervalles.empty() ? bruitFixe(0)
                                                       : bruitMesure(m_bruit.intervalles, m_bruit.reglages.intervalleS);
     try {
-        m_ajustement = ajusteDecroissance(coupsEnregistres(m_serie.intervalles), m_serie.reglages.intervalleS, b);
+        m_ajustement = ajusteDecroissance(coupsEnregistres(m_serie.intervalles), m_serie.reglages.intervalleS, b,
+                                          m_serie.reglages.tempsMortUs);
     } catch (const std::exception& e) {
         m_erreurAjustement = texteErreur(e);
     }
@@ -519,36 +523,61 @@ QString TLaboratoire::texteResultat() const
 {
     const SerieExportee& serie = serieAffichee();
     const SerieExportee& bruit = bruitAffiche();
-    if (!m_erreurAjustement.isEmpty())
-        return m_erreurAjustement;
-    if (!m_ajustement)
-        return serie.intervalles.empty() ? tr("Lancez une série : l'ajustement de la loi de décroissance s'affichera ici.")
-                                           : QString();
-    const TAjustement& a = *m_ajustement;
+    // The last fit belongs to the series it was made of: while another runs
+    // it would pass for that one's.
+    if (m_enCours)
+        return tr("Série en cours : l'ajustement s'affichera à la fin de la série.");
     const auto ecrit = [this](double v, double u) {
         const TArrondi r = arrondiMesure(v, u);
         const int d = std::max(0, r.decimales);
         return tr("%1 ± %2").arg(m_nombres.decimal(r.valeur, d), m_nombres.decimal(r.incertitude, d));
     };
+    std::int64_t coupsBruit = 0;
+    for (const TIntervalle& i : bruit.intervalles)
+        coupsBruit += i.coups;
+    const double dureeBruit = double(bruit.intervalles.size()) * bruit.reglages.intervalleS;
+    const QString mesure = tr("%1 coups en %2 s").arg(m_nombres.entier(coupsBruit), m_nombres.decimal(dureeBruit, 0));
+    // The background's rate as soon as it is measured, a Poisson count's √n.
+    const QString bruitSeul =
+        bruit.intervalles.empty()
+            ? QString()
+            : tr("Bruit de fond mesuré : %1 coups/s (%2).")
+                  .arg(ecrit(double(coupsBruit) / dureeBruit, std::sqrt(double(coupsBruit)) / dureeBruit), mesure);
+    if (!m_erreurAjustement.isEmpty())
+        return bruitSeul.isEmpty() ? m_erreurAjustement : m_erreurAjustement + QLatin1Char('\n') + bruitSeul;
+    if (!m_ajustement) {
+        const QString invite = tr("Lancez une série : l'ajustement de la loi de décroissance s'affichera ici.");
+        if (!serie.intervalles.empty())
+            return bruitSeul;
+        return bruitSeul.isEmpty() ? invite : bruitSeul + QLatin1Char('\n') + invite;
+    }
+    const TAjustement& a = *m_ajustement;
     QStringList l;
-    l << tr("Ajustement de la loi de décroissance (maximum de vraisemblance, comptages de Poisson) : T½ = %1 s ; "
-            "activité initiale A0 = %2 coups/s.")
-             .arg(ecrit(a.demiVieS, a.uDemiVieS), ecrit(a.activite, a.uActivite));
+    if (a.tempsMortUs > 0)
+        l << tr("Ajustement de la loi de décroissance (quasi-vraisemblance, temps mort de %3 µs pris en compte) : "
+                "T½ = %1 s ; activité initiale A0 = %2 coups/s.")
+                 .arg(ecrit(a.demiVieS, a.uDemiVieS), ecrit(a.activite, a.uActivite), m_nombres.entier(std::lround(a.tempsMortUs)));
+    else
+        l << tr("Ajustement de la loi de décroissance (maximum de vraisemblance, comptages de Poisson) : T½ = %1 s ; "
+                "activité initiale A0 = %2 coups/s.")
+                 .arg(ecrit(a.demiVieS, a.uDemiVieS), ecrit(a.activite, a.uActivite));
     if (a.bruitMesure) {
-        std::int64_t coups = 0;
-        for (const TIntervalle& i : bruit.intervalles)
-            coups += i.coups;
-        l << tr("Bruit de fond soustrait : %1 coups/s (mesuré : %2 coups en %3 s).")
-                 .arg(ecrit(a.bruitDeFond, a.uBruitDeFond), m_nombres.entier(coups),
-                      m_nombres.decimal(double(bruit.intervalles.size()) * bruit.reglages.intervalleS, 0));
-    } else {
+        l << tr("Bruit de fond soustrait : %1 coups/s (mesuré : %2).").arg(ecrit(a.bruitDeFond, a.uBruitDeFond), mesure);
+    } else if (serie.reglages.bruitDeFond > 0) {
         l << tr("Bruit de fond non mesuré : rien n'est soustrait, et la demi-vie en est surestimée (Mesurer le bruit de fond).");
+    } else {
+        l << tr("Bruit de fond non mesuré : rien n'est soustrait (la série a été faite sans bruit de fond).");
     }
     l << (a.degres == 1 ? tr("χ² = %1 pour 1 degré de liberté.").arg(m_nombres.decimal(a.khi2, 1))
                         : tr("χ² = %1 pour %2 degrés de liberté.").arg(m_nombres.decimal(a.khi2, 1), m_nombres.entier(a.degres)));
     if (!a.converge)
         l << tr("Attention : l'ajustement ne s'est pas stabilisé.");
-    if (!demiVieCachee()) {
+    if (!a.determine()) {
+        l << (a.converge ? tr("La série ne détermine pas la demi-vie (incertitude de %1) : trop courte ou trop peu de coups "
+                              "pour la comparer à une référence ; allongez-la ou prenez une source plus active.")
+                               .arg(m_nombres.pourcent(a.uDemiVieS / a.demiVieS, 0))
+                         : tr("La demi-vie n'est pas déterminée : pas de comparaison avec une référence."));
+    } else if (!demiVieCachee()) {
         const double ref = serie.reglages.demiVieS;
         const double z = a.ecartNormalise(ref);
         l << (z <= kEcartCompatible
@@ -585,11 +614,12 @@ void TLaboratoire::redessine()
         const double parIntervalle = double(b.coups) / b.dureeS * dt;
         niveau.points = {QPointF(dt / 2, parIntervalle), QPointF(fin - dt / 2, parIntervalle)};
     }
+    // What the counter records: through its dead time, as the points are.
     const auto courbe = [&](const QString& nom, const QColor& c, double demiVie, double a0, double b) {
         TTrace::Serie s{nom, c, G::Ligne, {}, {}};
         for (int k = 0; k <= 200; ++k) {
             const double debut = (fin - dt) * k / 200;
-            s.points.emplace_back(debut + dt / 2, coupsAttendus(demiVie, a0, b, debut, dt));
+            s.points.emplace_back(debut + dt / 2, coupsAttendus(demiVie, a0, b, debut, dt, r.tempsMortUs));
         }
         return s;
     };
@@ -599,7 +629,7 @@ void TLaboratoire::redessine()
         t.series.push_back(niveau);
     if (m_loi->isChecked() && !demiVieCachee())
         t.series.push_back(courbe(tr("loi, demi-vie de référence"), kCouleurLoi, r.demiVieS, r.activite, r.bruitDeFond));
-    if (m_ajustement) {
+    if (m_ajustement && !m_enCours) {
         const TAjustement& a = *m_ajustement;
         t.series.push_back(courbe(tr("ajustement"), kCouleurAjustement, a.demiVieS, a.activite, a.bruitDeFond));
         const TArrondi e = arrondiMesure(a.demiVieS, a.uDemiVieS);
@@ -732,27 +762,25 @@ void TLaboratoire::imprime()
             if (d.exec() != QDialog::Accepted)
                 return;
         }
-        QPainter p;
-        if (!p.begin(&printer))
-            throw std::runtime_error(tr("L'impression n'a pas pu commencer.").toStdString());
-        const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
-        const double echelle = page.width() / 1000.0;
-        p.scale(echelle, echelle);
-        const QRect logique(0, 0, 1000, int(page.height() / echelle));
-        QFont f = p.font();
-        f.setPointSizeF(9);
-        p.setFont(f);
-        const QStringList lignes = texteResultat().split(QLatin1Char('\n'));
-        const int h = p.fontMetrics().height();
-        const QRect trace(0, 0, logique.width(), logique.height() - h * (int(lignes.size()) + 1));
-        dessineTrace(p, trace, m_trace->trace(), m_nombres);
-        int y = trace.bottom() + h;
-        for (const QString& l : lignes) {
-            p.drawText(QRect(0, y, logique.width(), h), Qt::AlignLeft, l);
-            y += h;
-        }
-        if (!p.end())
-            throw std::runtime_error(tr("L'impression a échoué.").toStdString());
+        // The histogram's checked path: a failed print is said, never passed for done.
+        imprimePage(printer, QStringLiteral("decroissance"), [&](QPainter& p) {
+            const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+            const double echelle = page.width() / 1000.0;
+            p.scale(echelle, echelle);
+            const QRect logique(0, 0, 1000, int(page.height() / echelle));
+            QFont f = p.font();
+            f.setPointSizeF(9);
+            p.setFont(f);
+            const QStringList lignes = texteResultat().split(QLatin1Char('\n'));
+            const int h = p.fontMetrics().height();
+            const QRect trace(0, 0, logique.width(), logique.height() - h * (int(lignes.size()) + 1));
+            dessineTrace(p, trace, m_trace->trace(), m_nombres);
+            int y = trace.bottom() + h;
+            for (const QString& l : lignes) {
+                p.drawText(QRect(0, y, logique.width(), h), Qt::AlignLeft, l);
+                y += h;
+            }
+        });
     });
 }
 

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPrinter>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -32,6 +33,9 @@ private slots:
     void realTimeSeriesClicks();
     void mainWindowUnchangedUntilOpened();
     void quittingAsksForAnUnsavedSeries();
+    void aNewSeriesShowsNoFitUntilItEnds();
+    void theFitSaysWhatTheSeriesCanTell();
+    void aFailedPrintIsSaid();
 };
 
 namespace {
@@ -240,6 +244,139 @@ void TestLaboratoire::quittingAsksForAnUnsavedSeries()
     QVERIFY(l.form->close());
     QCOMPARE(l.questionsQuitter, 2);
     QVERIFY(QFile::exists(l.fichier));
+}
+
+// While a new series runs, the last fit is not shown over its points; a
+// series cancelled gives back the one it would have replaced, with its fit.
+void TestLaboratoire::aNewSeriesShowsNoFitUntilItEnds()
+{
+    Lecon l;
+    TLaboratoire* labo = ouvre(l);
+    QVERIFY(labo);
+    tape(enfant<QLineEdit>(labo, "graine"), QStringLiteral("2026"));
+    clique(labo, "lancer");
+    QTRY_VERIFY_WITH_TIMEOUT(!labo->enCours(), 10000);
+    QVERIFY(labo->ajustement());
+    const double demiVie = labo->ajustement()->demiVieS;
+    const QString avant = enfant<QLabel>(labo, "resultatAjustement")->text();
+    QVERIFY(avant.contains(QStringLiteral("T½ = ")));
+    const auto courbes = [labo] {
+        QStringList noms;
+        for (const TTrace::Serie& s : enfant<TTraceWidget>(labo, "traceDecroissance")->trace().series)
+            noms << s.nom;
+        return noms;
+    };
+    QVERIFY(courbes().contains(QStringLiteral("ajustement")));
+
+    coche(labo, "tempsReel");
+    tape(enfant<QSpinBox>(labo, "activite"), QStringLiteral("500"));
+    clique(labo, "lancer");
+    QVERIFY(labo->enCours());
+    l.clock.advance(25000); // two intervals of the new series shown
+    QCOMPARE(labo->serie().size(), std::size_t{2});
+    const QString pendant = enfant<QLabel>(labo, "resultatAjustement")->text();
+    QVERIFY2(!pendant.contains(QStringLiteral("T½ =")) && !pendant.contains(QStringLiteral("compatible")) &&
+                 pendant.contains(QStringLiteral("Série en cours")),
+             qPrintable(pendant));
+    QVERIFY(!courbes().contains(QStringLiteral("ajustement")));
+    QVERIFY(enfant<TTraceWidget>(labo, "traceDecroissance")->trace().notes.empty());
+
+    clique(labo, "annulerSerie");
+    QVERIFY(!labo->enCours());
+    QCOMPARE(labo->serie().size(), std::size_t{30});
+    QVERIFY(labo->ajustement());
+    QCOMPARE(labo->ajustement()->demiVieS, demiVie);
+    QCOMPARE(enfant<QLabel>(labo, "resultatAjustement")->text(), avant);
+    QVERIFY(courbes().contains(QStringLiteral("ajustement")));
+}
+
+// The background's rate as soon as it is measured; no verdict from a series
+// too short to decide; the background's bias said only when there is one;
+// the dead time taken into the fit when it is set.
+void TestLaboratoire::theFitSaysWhatTheSeriesCanTell()
+{
+    struct Cas {
+        const char* nom;
+        QString graine, intervalles, intervalle, activite, bruit, tempsMort;
+        bool mesureBruit;
+        QStringList contient, exclut;
+    };
+    const Cas cas[] = {
+        // Seed 77 fits T½ = 17 ± 10 s, 4,9 uncertainties from 69,54 s.
+        {"three intervals of 2 s", QStringLiteral("77"), QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("100"), QStringLiteral("0"),
+         QStringLiteral("0"), false,
+         {QStringLiteral("ne détermine pas la demi-vie"), QStringLiteral("sans bruit de fond")},
+         {QStringLiteral("écart normalisé"), QStringLiteral("compatible"), QStringLiteral("surestimée")}},
+        {"background set, not measured", QStringLiteral("2026"), QStringLiteral("30"), QStringLiteral("10"), QStringLiteral("100"),
+         QStringLiteral("0,4"), QStringLiteral("0"), false,
+         {QStringLiteral("surestimée"), QStringLiteral("écart normalisé")},
+         {QStringLiteral("ne détermine pas")}},
+        {"2000 /s through 500 µs of dead time", QStringLiteral("2026"), QStringLiteral("30"), QStringLiteral("10"), QStringLiteral("2000"),
+         QStringLiteral("0,4"), QStringLiteral("500"), true,
+         {QStringLiteral("temps mort de 500 µs pris en compte"), QStringLiteral(": compatible."),
+          QStringLiteral("Bruit de fond soustrait")},
+         {QStringLiteral("Poisson")}},
+    };
+    for (const Cas& c : cas) {
+        Lecon l;
+        TLaboratoire* labo = ouvre(l);
+        QVERIFY(labo);
+        tape(enfant<QLineEdit>(labo, "graine"), c.graine);
+        tape(enfant<QSpinBox>(labo, "intervalles"), c.intervalles);
+        tape(enfant<QSpinBox>(labo, "intervalle"), c.intervalle);
+        tape(enfant<QSpinBox>(labo, "activite"), c.activite);
+        tape(enfant<QDoubleSpinBox>(labo, "bruitDeFond"), c.bruit);
+        tape(enfant<QSpinBox>(labo, "tempsMort"), c.tempsMort);
+        if (c.mesureBruit) {
+            clique(labo, "mesurerBruit");
+            QTRY_VERIFY_WITH_TIMEOUT(!labo->enCours(), 10000);
+            // Its rate ± √n / T at once, before any series is fitted.
+            std::int64_t n = 0;
+            for (const TIntervalle& i : labo->bruit())
+                n += i.coups;
+            const QString seul = enfant<QLabel>(labo, "resultatAjustement")->text();
+            QVERIFY2(seul.contains(QStringLiteral("Bruit de fond mesuré : ")) &&
+                         seul.contains(QStringLiteral("%1 coups en 300 s").arg(TNombres(QStringLiteral(",")).entier(n))),
+                     qPrintable(seul));
+            QVERIFY(!labo->ajustement());
+        }
+        clique(labo, "lancer");
+        QTRY_VERIFY_WITH_TIMEOUT(!labo->enCours(), 10000);
+        QVERIFY2(l.erreurs.isEmpty(), qPrintable(l.erreurs.join('\n')));
+        const QString texte = enfant<QLabel>(labo, "resultatAjustement")->text();
+        for (const QString& m : c.contient)
+            QVERIFY2(texte.contains(m), qPrintable(QStringLiteral("%1: no \"%2\" in %3").arg(QLatin1String(c.nom), m, texte)));
+        for (const QString& m : c.exclut)
+            QVERIFY2(!texte.contains(m), qPrintable(QStringLiteral("%1: \"%2\" in %3").arg(QLatin1String(c.nom), m, texte)));
+    }
+}
+
+// The laboratory prints on the histogram's checked path: a device that
+// refuses the page is said, and a file with room gets a whole PDF.
+void TestLaboratoire::aFailedPrintIsSaid()
+{
+    QTemporaryDir dir;
+    QString sortie = QStringLiteral("/dev/full");
+    Lecon l([&sortie](QPrinter& p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(sortie);
+        return true;
+    });
+    TLaboratoire* labo = ouvre(l);
+    QVERIFY(labo);
+    tape(enfant<QSpinBox>(labo, "intervalles"), QStringLiteral("5"));
+    clique(labo, "lancer");
+    QTRY_VERIFY_WITH_TIMEOUT(!labo->enCours(), 10000);
+    clique(labo, "imprimerSerie");
+    QCOMPARE(l.erreurs.size(), 1);
+    QVERIFY2(l.erreurs[0].contains(QStringLiteral("/dev/full")), qPrintable(l.erreurs[0]));
+    sortie = dir.filePath(QStringLiteral("serie.pdf"));
+    clique(labo, "imprimerSerie");
+    QCOMPARE(l.erreurs.size(), 1);
+    QFile f(sortie);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray pdf = f.readAll();
+    QVERIFY(pdf.startsWith("%PDF") && pdf.trimmed().endsWith("%%EOF"));
 }
 
 QTEST_MAIN(TestLaboratoire)
