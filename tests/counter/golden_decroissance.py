@@ -5,7 +5,9 @@ exact moments, and fits the decay law by its own route. Nothing is shared
 with the C++ code under test: the generator in integers, the draws with the
 C library's log and pow (Python's math module calls them, as C++ does),
 the moments from scipy.integrate and scipy.stats, the fit by Nelder-Mead
-with a Fisher information from finite differences.
+with a Fisher information from finite differences; behind a dead time, by
+solving the quasi-likelihood equations with scipy's root finder, the means
+and their derivatives integrated by quad.
 
 Usage (decimal points; every option has the core's default):
   golden_decroissance.py serie --demi-vie S|inconnue --activite A --bruit B
@@ -20,8 +22,10 @@ Usage (decimal points; every option has the core's default):
          recorded mean a non-paralysable dead time gives, m = n / (1 + n tau)
          integrated over the interval at the mean rate n(t)
   golden_decroissance.py ajuste --intervalle S --coups C1,C2,...
-        (--bruit-coups N --bruit-duree S | --bruit-fixe B)
+        (--bruit-coups N --bruit-duree S | --bruit-fixe B) [--temps-mort US]
       -> "demi_vie;u_demi_vie;activite;u_activite;bruit;u_bruit;deviance;khi2;ddl"
+         with a dead time, the counts' mean m = integral of n / (1 + n tau),
+         their variance m (1 - tau m / dt)^2, fitted by quasi-likelihood
 """
 import argparse
 import math
@@ -114,7 +118,9 @@ def attendus(T, A, b, dt, intervalles, tau_us):
     return out
 
 
-def ajuste(dt, y, bruit_coups, bruit_duree, bruit_fixe):
+def ajuste(dt, y, bruit_coups, bruit_duree, bruit_fixe, tau=0.0):
+    if tau > 0:
+        return ajuste_mort(dt, y, bruit_coups, bruit_duree, bruit_fixe, tau)
     y = np.asarray(y, dtype=float)
     t = np.arange(len(y)) * dt
     mesure = bruit_duree is not None and bruit_coups > 0
@@ -189,6 +195,102 @@ def ajuste(dt, y, bruit_coups, bruit_duree, bruit_fixe):
     return T, uT, a0, math.sqrt(cov[0, 0]), b, ub, dev, khi2, ddl
 
 
+def ajuste_mort(dt, y, bruit_coups, bruit_duree, bruit_fixe, tau):
+    """The fit behind a non-paralysable dead time tau (s): quasi-likelihood,
+    sum (y - m) / V(m) dm/dtheta = 0 with V(m) = m (1 - tau m / T)^2, solved
+    for theta = (log A0, log lambda[, log b]). At tau = 0 it is ajuste's
+    Poisson fit by another route."""
+    y = np.asarray(y, dtype=float)
+    t = np.arange(len(y)) * dt
+    mesure = bruit_duree is not None and bruit_coups > 0
+    bfixe = 0.0 if bruit_duree is not None else bruit_fixe
+    durees = np.append(np.full(len(y), dt), bruit_duree) if mesure else np.full(len(y), dt)
+    obs = np.append(y, bruit_coups) if mesure else y
+
+    def quad(f, a, c):
+        return integrate.quad(f, a, c, epsabs=0, epsrel=1e-12, limit=200)[0]
+
+    def moyennes(a0, lam, b):
+        """Each observation's recorded mean and its derivatives in (A0, lambda[, b])."""
+        n = lambda u: b + a0 * math.exp(-lam * u)
+        m, d = [], []
+        for t0 in t:
+            m.append(quad(lambda u: n(u) / (1 + tau * n(u)), t0, t0 + dt))
+            # d/dn of n / (1 + tau n) is 1 / (1 + tau n)^2.
+            row = [quad(lambda u: math.exp(-lam * u) / (1 + tau * n(u)) ** 2, t0, t0 + dt),
+                   quad(lambda u: -a0 * u * math.exp(-lam * u) / (1 + tau * n(u)) ** 2, t0, t0 + dt)]
+            if mesure:
+                row.append(quad(lambda u: 1 / (1 + tau * n(u)) ** 2, t0, t0 + dt))
+            d.append(row)
+        if mesure:
+            m.append(b * bruit_duree / (1 + tau * b))
+            d.append([0.0, 0.0, bruit_duree / (1 + tau * b) ** 2])
+        return np.array(m), np.array(d)
+
+    def variance(m):
+        return m * (1 - tau * m / durees) ** 2
+
+    def params(x):
+        return math.exp(x[0]), math.exp(x[1]), math.exp(x[2]) if mesure else bfixe
+
+    def equations(x):
+        a0, lam, b = params(x)
+        m, d = moyennes(a0, lam, b)
+        if np.any(m <= 0) or np.any(tau * m >= durees):
+            return np.full(len(x), 1e30)
+        # In log parameters: each equation times its parameter.
+        return (d * np.exp(x)[None, :]).T @ ((obs - m) / variance(m))
+
+    # Start from the counts corrected for their losses, y / (1 - tau y / dt),
+    # the decay read off their logarithm as ajuste does.
+    yc = y / np.clip(1 - tau * y / dt, 0.05, None)
+    b0 = bruit_coups / bruit_duree if mesure else bfixe
+    e = yc - b0 * dt
+    ok = e >= 1
+    slope = np.polyfit(t[ok] + dt / 2, np.log(e[ok]), 1)[0] if ok.sum() >= 2 else 0
+    lam0 = max(-slope, 1 / (len(y) * dt))
+    a00 = max(e.clip(min=0).sum(), 1) * lam0 / (1 - math.exp(-lam0 * len(y) * dt))
+    x = np.array([math.log(a00), math.log(lam0)] + ([math.log(b0)] if mesure else []))
+    for _ in range(3):
+        sol = optimize.root(equations, x, method="hybr", options={"xtol": 1e-13})
+        x = sol.x
+        if sol.success:
+            break
+    else:
+        sol = optimize.root(equations, x, method="lm", options={"xtol": 1e-14, "ftol": 1e-14})
+        x = sol.x
+        if not sol.success:
+            raise RuntimeError("the quasi-likelihood equations have no root: " + sol.message)
+    a0, lam, b = params(x)
+
+    m, d = moyennes(a0, lam, b)
+    v = variance(m)
+    keep = m > 0
+    info = d[keep].T @ (d[keep] / v[keep, None])
+    # A fixed N0 = A0 / lambda: the decays are multinomial, covariance
+    # -s s^T / N0 off the diagonal; behind the dead time each interval's
+    # share is seen through dm/dn, s~ = integral of A0 e^(-lambda t) / (1 + tau n)^2.
+    s = np.zeros(len(m))
+    s[:len(y)] = a0 * d[:len(y), 0]
+    cv = np.diag(v) - np.outer(s, s) / (a0 / lam)
+    g = d / v[:, None]
+    J = g[keep].T @ cv[np.ix_(keep, keep)] @ g[keep]
+    cov = np.linalg.inv(info) @ J @ np.linalg.inv(info)
+
+    # The quasi-deviance, 2 integral from m to y of (y - u) / V(u) du.
+    def q(yi, mi, T):
+        if yi == 0:
+            return quad(lambda u: 1 / (1 - tau * u / T) ** 2, 0, mi)
+        return quad(lambda u: (yi - u) / (u * (1 - tau * u / T) ** 2), mi, yi)
+    dev = 2 * sum(q(obs[i], m[i], durees[i]) for i in range(len(m)) if keep[i])
+    khi2 = np.sum(((obs - m) ** 2 / v)[keep])
+    T = math.log(2) / lam
+    uT = math.log(2) / lam ** 2 * math.sqrt(cov[1, 1])
+    ub = math.sqrt(cov[2, 2]) if mesure else 0.0
+    ddl = len(obs) - (3 if mesure else 2)
+    return T, uT, a0, math.sqrt(cov[0, 0]), b, ub, dev, khi2, ddl
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("quoi", choices=["serie", "inconnue", "attendus", "ajuste"])
@@ -210,7 +312,7 @@ def main():
         return
     if a.quoi == "ajuste":
         y = [int(c) for c in a.coups.split(",")]
-        r = ajuste(a.intervalle, y, a.bruit_coups, a.bruit_duree, a.bruit_fixe)
+        r = ajuste(a.intervalle, y, a.bruit_coups, a.bruit_duree, a.bruit_fixe, a.temps_mort / 1e6)
         print(";".join(repr(float(v)) for v in r[:-1]) + ";" + str(r[-1]))
         return
     T = inconnue(a.graine) if a.demi_vie == "inconnue" else float(a.demi_vie)

@@ -422,6 +422,10 @@ TEST(Ajustement, MatchesTheIndependentFit)
         {"protactinium, background ignored", reglages(69.54, 50, 0.4, 10, 30), 3, Bruit::Ignore},
         {"baryum, strong background measured", reglages(153.12, 20, 2, 20, 40), 11, Bruit::Mesure},
         {"no background, measured at 0", reglages(300, 200, 0, 5, 100), 12, Bruit::MesureNul},
+        // The dead time's quasi-likelihood against the script's own root of
+        // its estimating equations, means integrated numerically.
+        {"2000 /s through 500 µs, background measured", reglages(69.54, 2000, 0.4, 10, 30, 500), 4, Bruit::Mesure},
+        {"500 /s through 200 µs, background fixed", reglages(153.12, 500, 2, 20, 40, 200), 9, Bruit::Fixe},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -432,14 +436,15 @@ TEST(Ajustement, MatchesTheIndependentFit)
         rb.intervalles = 10;
         const BruitDeFond mesure = bruitMesure(serieDecroissance(rb, baseBruitDeFond(c.graine)), 60);
         BruitDeFond b = bruitFixe(c.bruit == Bruit::Fixe ? c.r.bruitDeFond : 0);
-        std::string args = "ajuste --intervalle " + texte(c.r.intervalleS) + " --coups " + liste(coups);
+        std::string args = "ajuste --intervalle " + texte(c.r.intervalleS) + " --coups " + liste(coups) +
+                           " --temps-mort " + texte(c.r.tempsMortUs);
         if (c.bruit == Bruit::Mesure || c.bruit == Bruit::MesureNul) {
             b = mesure;
             args += " --bruit-coups " + std::to_string(b.coups) + " --bruit-duree " + texte(b.dureeS);
         } else {
             args += " --bruit-fixe " + texte(b.coupsParSeconde);
         }
-        const TAjustement a = ajusteDecroissance(coups, c.r.intervalleS, b);
+        const TAjustement a = ajusteDecroissance(coups, c.r.intervalleS, b, c.r.tempsMortUs);
         const auto l = reference(args);
         ASSERT_EQ(l.size(), 1u);
         const auto f = champs(l[0], ';');
