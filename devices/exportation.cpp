@@ -8,6 +8,8 @@
 #include <QSaveFile>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <stdexcept>
 
@@ -44,6 +46,48 @@ QString refusEcriture(const QString& chemin)
     if (!(info.permissions() & bits))
         return QCoreApplication::translate("Exportation", "le fichier est en lecture seule");
     return {};
+}
+
+QString refusLecture(const QString& chemin)
+{
+    const QFileInfo info(chemin); // links followed, as opening would
+    if (!info.exists())
+        return QCoreApplication::translate("Exportation", "le fichier n'existe pas");
+    if (info.isDir())
+        return QCoreApplication::translate("Exportation", "c'est un dossier");
+    if (!info.isFile())
+        return QCoreApplication::translate("Exportation", "ce n'est pas un fichier ordinaire (un tube ou un périphérique)");
+    return {};
+}
+
+QByteArray litFichier(const QString& chemin, qint64 maximum)
+{
+    const auto echec = [&chemin](const QString& pourquoi) {
+        return std::runtime_error(QCoreApplication::translate("Exportation", "« %1 » n'a pas pu être lu : %2")
+                                      .arg(QFileInfo(chemin).fileName(), pourquoi)
+                                      .toStdString());
+    };
+    if (const QString refus = refusLecture(chemin); !refus.isEmpty())
+        throw echec(refus);
+    // O_NONBLOCK: should the path have become a FIFO since, open() returns
+    // at once instead of waiting for a writer; fstat() then refuses it.
+    const int fd = ::open(QFile::encodeName(chemin).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        throw echec(QString::fromStdString(raisonSysteme(errno)));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw echec(QCoreApplication::translate("Exportation", "ce n'est pas un fichier ordinaire (un tube ou un périphérique)"));
+    }
+    QFile f;
+    if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        throw echec(f.errorString());
+    }
+    const QByteArray octets = f.read(maximum);
+    if (f.error() != QFileDevice::NoError)
+        throw echec(f.errorString());
+    return octets;
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <string>
@@ -17,6 +18,16 @@ CibleEcriture cibleEcriture(const QString& chemin);
 // Why an existing file must not be replaced: no one may write it (no write
 // bit), this user may not, or its disk is read-only; empty when it may.
 QString refusEcriture(const QString& chemin);
+
+// The same rule for reading: why `chemin` must not be opened (it does not
+// exist, it is a folder, a FIFO or a device: opening a FIFO waits for a
+// writer, for ever), empty when it is a regular file.
+QString refusLecture(const QString& chemin);
+// The first `maximum` bytes of the regular file `chemin`: checked before it
+// is opened, opened so that nothing can wait for a partner, and checked
+// again once open. Throws std::runtime_error with a French message naming
+// the file and the reason.
+QByteArray litFichier(const QString& chemin, qint64 maximum);
 
 // Writes `contenu` to `chemin` whole or not at all: into a temporary file
 // beside it, renamed over it once every byte is on the disk. Throws

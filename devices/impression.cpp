@@ -11,12 +11,14 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPrintEngine>
 #include <QRandomGenerator>
 
 #include <cups/cups.h>
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <unistd.h>
@@ -149,11 +151,52 @@ void checkQueue(const QString& name)
         throw error(QCoreApplication::translate("Impression", "L'imprimante %1 refuse les travaux").arg(quoted(name)));
 }
 
+// Qt's PDF engine (the print queues' too) keeps one data stream for its
+// life: after one failed write, every later document of that QPrinter is
+// empty. Each job is so painted on a printer of its own, with the user's
+// settings; the user's printer keeps them for the next dialog.
+std::unique_ptr<QPrinter> imprimanteDuTravail(const QPrinter& choisie)
+{
+    std::unique_ptr<QPrinter> job;
+    if (choisie.outputFormat() == QPrinter::NativeFormat) {
+        job = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(choisie.printerName()), QPrinter::HighResolution);
+        // A queue gone meanwhile would fall back on the default one.
+        if (job->printerName() != choisie.printerName())
+            throw error(QCoreApplication::translate("Impression", "L'imprimante %1 est introuvable").arg(quoted(choisie.printerName())));
+    } else {
+        job = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        job->setOutputFormat(QPrinter::PdfFormat);
+        job->setPdfVersion(choisie.pdfVersion());
+    }
+    if (!choisie.outputFileName().isEmpty()) // an empty name would switch to the default queue
+        job->setOutputFileName(choisie.outputFileName());
+    job->setResolution(choisie.resolution());
+    job->setFullPage(choisie.fullPage());
+    job->setPageLayout(choisie.pageLayout());
+    job->setCopyCount(choisie.copyCount());
+    job->setCollateCopies(choisie.collateCopies());
+    job->setColorMode(choisie.colorMode());
+    job->setDuplex(choisie.duplex());
+    job->setPageOrder(choisie.pageOrder());
+    job->setDocName(choisie.docName());
+    job->setCreator(choisie.creator());
+    job->setFontEmbeddingEnabled(choisie.fontEmbeddingEnabled());
+    job->setPrintRange(choisie.printRange());
+    job->setPageRanges(choisie.pageRanges());
+    // The dialog's job options (pages per sheet, priority…), under Qt's own key.
+    constexpr auto optionsCups = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+    if (const QVariant o = choisie.printEngine()->property(optionsCups); o.isValid())
+        job->printEngine()->setProperty(optionsCups, o);
+    return job;
+}
+
 } // namespace
 
-void imprimePage(QPrinter& printer, const QString& nom, const std::function<void(QPainter&)>& dessine)
+void imprimePage(QPrinter& choisie, const QString& nom, const std::function<void(QPainter&)>& dessine)
 {
-    printer.setDocName(nom);
+    choisie.setDocName(nom);
+    const std::unique_ptr<QPrinter> job = imprimanteDuTravail(choisie);
+    QPrinter& printer = *job;
     std::optional<StagedFile> staged;
     const bool queue = printer.outputFileName().isEmpty() && printer.outputFormat() == QPrinter::NativeFormat;
     if (queue)

@@ -1,5 +1,6 @@
 #include "laboratoire.h"
 
+#include "dialogues.h"
 #include "impression.h"
 
 #include "exportation.h"
@@ -696,7 +697,7 @@ bool TLaboratoire::enregistre()
         if (m_env.choisitFichier) {
             chemin = m_env.choisitFichier();
         } else {
-            QFileDialog d(this, tr("Enregistrer la série"));
+            TDialogueFichier d(this, tr("Enregistrer la série"));
             d.setObjectName(QStringLiteral("dialogueEnregistrerSerie"));
             d.setAcceptMode(QFileDialog::AcceptSave);
             d.setNameFilter(tr("Tableau CSV (*.csv)"));
@@ -757,7 +758,7 @@ void TLaboratoire::imprime()
             if (!m_env.printdial(printer))
                 return;
         } else {
-            QPrintDialog d(&printer, this);
+            TDialogueImpression d(&printer, this);
             d.setObjectName(QStringLiteral("printdialSerie"));
             if (d.exec() != QDialog::Accepted)
                 return;

@@ -1,6 +1,7 @@
 #include "enregistrement.h"
 
 #include "comptages.h"
+#include "dialogues.h"
 #include "exportation.h"
 #include "lecture.h"
 #include "nombres.h"
@@ -10,7 +11,6 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -69,7 +69,7 @@ bool TEnregistrement::ouvre(bool remplace)
     if (m_choisitFichiersOuverts) {
         chemins = m_choisitFichiersOuverts();
     } else {
-        QFileDialog d(&m_fenetre, remplace ? tr("Ouvrir des comptages") : tr("Ajouter des comptages"));
+        TDialogueFichier d(&m_fenetre, remplace ? tr("Ouvrir des comptages") : tr("Ajouter des comptages"));
         d.setObjectName(QStringLiteral("dialogueOuvrir"));
         d.setAcceptMode(QFileDialog::AcceptOpen);
         d.setFileMode(QFileDialog::ExistingFiles);
@@ -84,11 +84,8 @@ bool TEnregistrement::ouvre(bool remplace)
     const std::size_t deja = remplace ? 0 : m_comptages.nombre();
     for (const QString& chemin : chemins) {
         const QString nom = QFileInfo(chemin).fileName();
-        QFile f(chemin);
-        if (!f.open(QIODevice::ReadOnly))
-            throw std::runtime_error(tr("« %1 » n'a pas pu être lu : %2").arg(nom, f.errorString()).toStdString());
         // One byte past the limit is enough for the reader to refuse it.
-        const QByteArray octets = f.read(static_cast<qint64>(kOctetsMax) + 1);
+        const QByteArray octets = litFichier(chemin, static_cast<qint64>(kOctetsMax) + 1);
         TComptagesLus lus = lit(octets, nom, QFileInfo(chemin).completeBaseName(), deja + tous.mesures.size());
         tous.mesures.insert(tous.mesures.end(), lus.mesures.begin(), lus.mesures.end());
         tous.groupes.insert(tous.groupes.end(), lus.groupes.begin(), lus.groupes.end());
@@ -117,7 +114,7 @@ bool TEnregistrement::enregistre()
     if (m_choisitFichier) {
         chemin = m_choisitFichier();
     } else {
-        QFileDialog d(&m_fenetre, tr("Enregistrer les comptages"));
+        TDialogueFichier d(&m_fenetre, tr("Enregistrer les comptages"));
         d.setObjectName(QStringLiteral("dialogueEnregistrer"));
         d.setAcceptMode(QFileDialog::AcceptSave);
         d.setNameFilter(tr("Tableau CSV (*.csv)"));

@@ -3,6 +3,7 @@
 #include "chart.h"
 #include "comptages.h"
 #include "dessins.h"
+#include "dialogues.h"
 #include "image.h"
 #include "impression.h"
 #include "barreetat.h"
@@ -44,7 +45,7 @@ bool printdial(QPrinter& printer, QWidget* parent)
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString avant = QDir::currentPath();
     const bool deplace = !documents.isEmpty() && QDir(documents).exists() && QDir::setCurrent(documents);
-    QPrintDialog d(&printer, parent);
+    TDialogueImpression d(&printer, parent);
     d.setObjectName(QStringLiteral("printdial"));
     const bool accepte = d.exec() == QDialog::Accepted;
     if (deplace)

@@ -5,6 +5,7 @@
 // undo after "CLS all", the focus after fast counts, and settings read as
 // untrusted input.
 #include "environnementreel.h"
+#include "dialogues.h"
 #include "exportation.h"
 #include "lecon.h"
 
@@ -13,8 +14,11 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QWindow>
+#include <QTimer>
 #include <QtTest>
 
 #include <sys/mount.h>
@@ -40,6 +44,8 @@ private slots:
     void settingsAreReadAsUntrustedInput_data();
     void settingsAreReadAsUntrustedInput();
     void sourceIsShownAndKept();
+    void openingWhatIsNoFileNeverWaits();
+    void theSaveDialogKeepsTheNameAsTyped();
 };
 
 namespace {
@@ -315,6 +321,87 @@ void TestFichiers::sourceIsShownAndKept()
     l.get<QAction>("actionSourceExp")->trigger();
     QCOMPARE(l.get<QLabel>("sourceEtat")->text(), QStringLiteral("Intervalles exponentiels"));
     QCOMPARE(l.sources, QList<TCompteur::Source>{TCompteur::Source::Exponentielle});
+}
+
+// A FIFO picked in Ouvrir would block the window in open() for want of a
+// writer: it is refused at once, by the dialog and by the reader, and the
+// counts already there stay.
+void TestFichiers::openingWhatIsNoFileNeverWaits()
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("tube.csv"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    Lecon l;
+    QTest::mouseClick(l.bouton("comone"), Qt::LeftButton);
+    l.finirComptage();
+    l.fichiersOuverts = {fifo};
+    l.form->show();
+    QVERIFY(QTest::qWaitForWindowActive(l.form.get()));
+    QTest::keyClick(l.form.get(), Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(l.erreurs.size(), 1);
+    QVERIFY2(l.erreurs[0].contains(QStringLiteral("« tube.csv » n'a pas pu être lu : ce n'est pas un fichier ordinaire")),
+             qPrintable(l.erreurs[0]));
+    QCOMPARE(l.compteur().mesures().size(), std::size_t{1});
+    for (const QString& chemin : {fifo, QStringLiteral("/dev/zero"), dir.path()})
+        QVERIFY2(!refusLecture(chemin).isEmpty(), qPrintable(chemin));
+
+    // The system's dialog, the FIFO's name typed: a box says why, the dialog stays.
+    TDialogueFichier d(nullptr, QStringLiteral("Ouvrir des comptages"));
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    d.setAcceptMode(QFileDialog::AcceptOpen);
+    d.setFileMode(QFileDialog::ExistingFiles);
+    d.setDirectory(dir.path());
+    QString boite;
+    bool ouvertApres = false;
+    QTimer::singleShot(0, [&] {
+        auto* nom = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QTest::keyClicks(nom, QStringLiteral("tube.csv"));
+        QTimer::singleShot(0, [&] {
+            if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                boite = m->text();
+                QTest::keyClick(m, Qt::Key_Return);
+            }
+            ouvertApres = d.isVisible();
+            d.reject();
+        });
+        QTest::keyClick(nom, Qt::Key_Return);
+    });
+    QCOMPARE(d.exec(), int(QDialog::Rejected));
+    QVERIFY2(boite.contains(QStringLiteral("« tube.csv » ne peut pas être ouvert")), qPrintable(boite));
+    QVERIFY(ouvertApres);
+}
+
+// Qt reads a typed name as a list of "quoted" names: `essai"` would be the
+// hidden ".csv". Refused with a box, the dialog open; the name mended, it is
+// the file written.
+void TestFichiers::theSaveDialogKeepsTheNameAsTyped()
+{
+    QTemporaryDir dir;
+    TDialogueFichier d(nullptr, QStringLiteral("Enregistrer les comptages"));
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setDefaultSuffix(QStringLiteral("csv"));
+    d.setDirectory(dir.path());
+    QString boite;
+    bool ouvertApres = false;
+    QTimer::singleShot(0, [&] {
+        auto* nom = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QTest::keyClicks(nom, QStringLiteral("essai\""));
+        QTimer::singleShot(0, [&] {
+            if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                boite = m->text();
+                QTest::keyClick(m, Qt::Key_Return);
+            }
+            ouvertApres = d.isVisible();
+            QTest::keyClick(nom, Qt::Key_Backspace);
+            QTest::keyClick(nom, Qt::Key_Return);
+        });
+        QTest::keyClick(nom, Qt::Key_Return);
+    });
+    QCOMPARE(d.exec(), int(QDialog::Accepted));
+    QVERIFY2(boite.contains(QStringLiteral("guillemet")), qPrintable(boite));
+    QVERIFY(ouvertApres);
+    QCOMPARE(d.selectedFiles(), QStringList{dir.filePath(QStringLiteral("essai.csv"))});
 }
 
 QTEST_MAIN(TestFichiers)

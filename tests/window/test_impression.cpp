@@ -12,6 +12,10 @@
 #include <QProcess>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QDialogButtonBox>
+#include <QMessageBox>
+#include <QTimer>
+#include <QPushButton>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -44,6 +48,8 @@ private slots:
     void queueThatCannotPrintIsReported();
     void pdfTargetsFollowTheFileRule_data();
     void pdfTargetsFollowTheFileRule();
+    void theDialogChecksItsFileBeforeQtOpensIt_data();
+    void theDialogChecksItsFileBeforeQtOpensIt();
 
 private:
     QString run(const QString& program, const QStringList& args);
@@ -362,9 +368,15 @@ void TestImpression::fullDiskIsReportedAndLeavesNoPartialFile()
             qputenv("TMPDIR", oldTemp);
     });
 
-    Lecon l(versPdf(target));
+    QString vers = target; // what the dialog is answered, print after print
+    Lecon l([&vers](QPrinter& p) { return versPdf(vers)(p); });
     l.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(l.form.get()));
+    // 100 counts, as a class has them: a page past the PDF engine's buffer,
+    // so that the full disk fails a write and not only the last flush.
+    l.nombreRapides = 100;
+    l.get<QAction>("actionRapidesAutre")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!l.form->rapidesEnCours(), 30000);
     // A device is never written to, as for the counts; a full disk is said.
     QCOMPARE(clickPrint(l),
              QStringList{device ? QStringLiteral("Le fichier %1 n'a pas pu être écrit : ce n'est pas un fichier ordinaire "
@@ -372,7 +384,7 @@ void TestImpression::fullDiskIsReportedAndLeavesNoPartialFile()
                                       .arg(quoted(target))
                                 : QStringLiteral("L'écriture du fichier %1 a échoué : le disque est peut-être plein")
                                       .arg(quoted(target))});
-    QCOMPARE(l.pic()->title(), QStringList{QStringLiteral("Comptage de désintégrations: 0 de 2 s chacune")});
+    QCOMPARE(l.pic()->title(), QStringList{QStringLiteral("Comptage de désintégrations: 100 mesures de 2 s chacune")});
     QCOMPARE(l.form->printer().outputFileName(), target);
     if (device) {
         QVERIFY(!QFileInfo(target).isFile());
@@ -382,6 +394,16 @@ void TestImpression::fullDiskIsReportedAndLeavesNoPartialFile()
         QFile old(target);
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), before);
+        // Qt's PDF engine keeps its failed stream: the next job, from the same
+        // window to a disk with room, must not inherit it.
+        QTemporaryDir room;
+        const QString next = room.filePath(QStringLiteral("lecon.pdf"));
+        vers = next;
+        QCOMPARE(clickPrint(l), QStringList());
+        QFile written(next);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QByteArray pdf = written.readAll();
+        QVERIFY2(pdf.startsWith("%PDF") && pdf.trimmed().endsWith("%%EOF"), qPrintable(QString::number(pdf.size())));
     }
 }
 
@@ -444,6 +466,71 @@ void TestImpression::pdfTargetsFollowTheFileRule()
         if (cas == QLatin1String("dossier"))
             QVERIFY(S_ISDIR(st.st_mode));
         QCOMPARE(filesIn(dir.path()).filter(QStringLiteral("lecon.pdf.")), QStringList());
+    }
+}
+
+void TestImpression::theDialogChecksItsFileBeforeQtOpensIt_data()
+{
+    QTest::addColumn<QString>("cas");
+    QTest::newRow("FIFO: refused, never opened") << "fifo";
+    QTest::newRow("dangling link: the link stays, its target printed") << "lien-mort";
+}
+
+// The system's dialog checks a print-to-file target by opening it: a FIFO
+// would freeze the window, a dangling link would be replaced by a file.
+// The program's check runs first, with the keys and clicks of a user.
+void TestImpression::theDialogChecksItsFileBeforeQtOpensIt()
+{
+    QFETCH(QString, cas);
+    QTemporaryDir dir;
+    const QString chemin = dir.filePath(QStringLiteral("lecon.pdf"));
+    const QString cible = dir.filePath(QStringLiteral("cible.pdf"));
+    if (cas == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(chemin).constData(), 0644), 0);
+    else
+        QVERIFY(QFile::link(cible, chemin));
+    Lecon l; // the program's own dialog
+    l.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(l.form.get()));
+    QString boite;
+    bool ouvertApres = false;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        auto* champ = d ? d->findChild<QLineEdit*>(QStringLiteral("filename")) : nullptr;
+        if (!champ || !champ->isEnabled()) {
+            if (d)
+                d->reject();
+            return;
+        }
+        champ->setFocus();
+        QTest::keyClick(champ, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(champ, chemin);
+        QTimer::singleShot(0, [&, d] {
+            if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                boite = m->text();
+                QTest::keyClick(m, Qt::Key_Return);
+            }
+            ouvertApres = d->isVisible();
+            if (d->isVisible())
+                d->reject();
+        });
+        auto* boutons = d->findChild<QDialogButtonBox*>();
+        QTest::mouseClick(boutons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    QTest::mouseClick(l.bouton("comprint"), Qt::LeftButton);
+    QVERIFY(l.erreurs.isEmpty());
+    struct stat st {};
+    QCOMPARE(::lstat(QFile::encodeName(chemin).constData(), &st), 0);
+    if (cas == QLatin1String("fifo")) {
+        QVERIFY2(boite.contains(QStringLiteral("ce n'est pas un fichier ordinaire")), qPrintable(boite));
+        QVERIFY(ouvertApres);
+        QVERIFY(S_ISFIFO(st.st_mode));
+    } else {
+        QVERIFY2(boite.isEmpty(), qPrintable(boite));
+        QVERIFY(S_ISLNK(st.st_mode));
+        QCOMPARE(l.form->printer().outputFileName(), chemin); // offered again next time
+        QFile f(cible);
+        QVERIFY(f.open(QIODevice::ReadOnly) && f.readAll().startsWith("%PDF"));
     }
 }
 

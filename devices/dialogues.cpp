@@ -1,0 +1,78 @@
+#include "dialogues.h"
+
+#include "exportation.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrinter>
+
+void TDialogueFichier::accept()
+{
+    if (acceptMode() == AcceptSave) {
+        const auto* nom = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (nom && nom->text().contains(QLatin1Char('"'))) {
+            QMessageBox::warning(this, windowTitle(),
+                                 tr("Un nom de fichier ne peut pas contenir de guillemet droit (\")."));
+            return;
+        }
+    } else {
+        for (const QString& chemin : selectedFiles()) {
+            const QString refus = refusLecture(chemin);
+            if (!refus.isEmpty()) {
+                QMessageBox::warning(this, windowTitle(),
+                                     tr("« %1 » ne peut pas être ouvert : %2.").arg(QFileInfo(chemin).fileName(), refus));
+                return;
+            }
+        }
+    }
+    QFileDialog::accept();
+}
+
+TDialogueImpression::TDialogueImpression(QPrinter* printer, QWidget* parent) : QPrintDialog(printer, parent)
+{
+    // Qt's own check runs on the buttons' accepted(), before accept(): ours
+    // goes first and calls it.
+    if (auto* boutons = findChild<QDialogButtonBox*>()) {
+        disconnect(boutons, &QDialogButtonBox::accepted, this, nullptr);
+        connect(boutons, &QDialogButtonBox::accepted, this, &TDialogueImpression::verifieSortie);
+    }
+}
+
+void TDialogueImpression::verifieSortie()
+{
+    m_lien.clear();
+    auto* champ = findChild<QLineEdit*>(QStringLiteral("filename"));
+    if (champ && champ->isEnabled() && !champ->text().isEmpty()) {
+        QString chemin = champ->text();
+        if (QDir::isRelativePath(chemin)) // as Qt gives it to the printer
+            chemin = QDir::homePath() + QLatin1Char('/') + chemin;
+        const CibleEcriture cible = cibleEcriture(chemin);
+        if (!cible.refus.isEmpty()) {
+            QMessageBox::warning(this, windowTitle(),
+                                 tr("Le fichier « %1 » ne peut pas recevoir l'impression : %2.")
+                                     .arg(QDir::toNativeSeparators(champ->text()), cible.refus));
+            return;
+        }
+        if (cible.chemin != QFileInfo(chemin).absoluteFilePath()) {
+            m_lien = champ->text();
+            champ->setText(cible.chemin);
+        }
+    }
+    // Qt's check (it asks before replacing a file), then accept().
+    if (!QMetaObject::invokeMethod(this, "_q_checkFields"))
+        accept();
+}
+
+void TDialogueImpression::accept()
+{
+    QPrintDialog::accept();
+    if (!m_lien.isEmpty()) {
+        // The link's own name is what the user chose, and what is offered next time.
+        printer()->setOutputFileName(m_lien);
+        if (auto* champ = findChild<QLineEdit*>(QStringLiteral("filename")))
+            champ->setText(m_lien);
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QFileDialog>
+#include <QPrintDialog>
+
+// The system's standard dialogs, with what they let through stopped before
+// it does harm. Both keep the dialog open on a refusal, with a box that says
+// why, so that the user can name another file.
+
+// Opening: only regular files (a FIFO would block the reading, a device
+// would never end). Saving: the name exactly as typed; Qt reads the field as
+// a list of "quoted" names with no escape, so that `essai"` would become the
+// hidden ".csv": a name with a double quote is refused.
+class TDialogueFichier : public QFileDialog {
+    Q_OBJECT
+public:
+    using QFileDialog::QFileDialog;
+    void accept() override;
+};
+
+// Printing to a file: Qt checks the file by opening it for appending, which
+// blocks on a FIFO and, on a dangling link, replaces the link with a file.
+// The output field is checked first by the writers' rule (exportation.h): a
+// folder, FIFO or device refused; a link's target given to Qt's check in its
+// place, so that the link stays and its target is written.
+class TDialogueImpression : public QPrintDialog {
+    Q_OBJECT
+public:
+    explicit TDialogueImpression(QPrinter* printer, QWidget* parent = nullptr);
+    void accept() override;
+
+private:
+    void verifieSortie();
+    QString m_lien; // the link typed, given back to the printer once accepted
+};
