@@ -339,6 +339,8 @@ int lanceLigneDeCommande(int argc, char** argv)
     }
     const SeedClock seed = p.isSet(QStringLiteral("graine")) ? grainesFixes(static_cast<std::uint32_t>(*graine))
                                                              : grainesComptages(horlogeHauteResolution);
-    const std::string csv = tableauComptages(comptagesVirtuels(static_cast<int>(*n), r, seed), ';');
+    const auto mesures = comptagesVirtuels(static_cast<int>(*n), r, seed);
+    const std::string csv =
+        tableauComptages(mesures, std::vector<Clic>(mesures.size(), r.son ? Clic::Actif : Clic::Coupe), ';');
     return ecrit(csv);
 }

@@ -8,12 +8,14 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace {
 
 constexpr std::string_view kFine = "\u202F"; // between groups of thousands
 constexpr std::array<std::string_view, 5> kTitres = {"numéro", "désintégrations", "durée (s)", "coefficient (ms)",
                                                       "source"};
+constexpr std::string_view kTitreSon = "son";
 constexpr std::string_view kTitreGroupe = "groupe";
 constexpr std::size_t kCelluleMontree = 40; // characters of a bad cell quoted in a message
 
@@ -196,16 +198,44 @@ std::string enTete()
     return t;
 }
 
-// The header's columns (5 or 6 with "groupe"), or 0 when it is not ours.
-std::size_t colonnes(const std::vector<std::string>& cellules)
+// The header's columns: the five titles, then "son" and "groupe", each
+// optional, in that order.
+struct Colonnes {
+    std::size_t nombre = 0; // 0: not our header
+    std::size_t son = 0;    // its index, 0 when absent
+    std::size_t groupe = 0;
+};
+Colonnes colonnes(const std::vector<std::string>& cellules)
 {
-    if (cellules.size() < kTitres.size() || cellules.size() > kTitres.size() + 1)
-        return 0;
-    if (!std::equal(kTitres.begin(), kTitres.end(), cellules.begin()))
-        return 0;
-    if (cellules.size() > kTitres.size() && cellules.back() != kTitreGroupe)
-        return 0;
-    return cellules.size();
+    if (cellules.size() < kTitres.size() || !std::equal(kTitres.begin(), kTitres.end(), cellules.begin()))
+        return {};
+    Colonnes c;
+    std::size_t k = kTitres.size();
+    if (k < cellules.size() && cellules[k] == kTitreSon)
+        c.son = k++;
+    if (k < cellules.size() && cellules[k] == kTitreGroupe)
+        c.groupe = k++;
+    if (k != cellules.size())
+        return {};
+    c.nombre = k;
+    return c;
+}
+
+// Text saved as UTF-16 by an editor or a spreadsheet: its byte-order mark,
+// or a zero byte beside each ASCII character of the first line.
+bool utf16(std::string_view t)
+{
+    if (t.substr(0, 2) == "\xFF\xFE" || t.substr(0, 2) == "\xFE\xFF")
+        return true;
+    const std::string_view debut = t.substr(0, std::min<std::size_t>(t.size(), 64));
+    if (debut.size() < 4)
+        return false;
+    std::size_t pairs = 0, impairs = 0;
+    for (std::size_t i = 0; i < debut.size(); ++i)
+        if (debut[i] == '\0')
+            ++(i % 2 ? impairs : pairs);
+    const std::size_t moitie = debut.size() / 2;
+    return pairs + 1 >= moitie || impairs + 1 >= moitie;
 }
 
 } // namespace
@@ -218,6 +248,8 @@ TComptagesLus litComptages(std::string_view texte, std::string_view nom, std::si
         texte.remove_prefix(3);
     if (std::all_of(texte.begin(), texte.end(), [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }))
         echecFichier(nom, copie ? ModeleLecture::VideCopie : ModeleLecture::Vide);
+    if (utf16(texte))
+        echecFichier(nom, ModeleLecture::Utf16);
     if (const std::size_t i = controle(texte); i != std::string_view::npos)
         echec(nom, ligneDe(texte, i), copie ? ModeleLecture::PasTexteCopie : ModeleLecture::PasTexte);
     if (const std::size_t i = horsUtf8(texte); i != std::string_view::npos)
@@ -226,6 +258,7 @@ TComptagesLus litComptages(std::string_view texte, std::string_view nom, std::si
     TComptagesLus lus;
     std::vector<std::string> cellules;
     char separateur = ';';
+    Colonnes entete;
     std::size_t attendues = 0;
     std::size_t numeroLigne = 0;
     for (std::size_t debut = 0; debut <= texte.size();) {
@@ -238,7 +271,7 @@ TComptagesLus litComptages(std::string_view texte, std::string_view nom, std::si
 
         if (numeroLigne == 1) {
             for (char s : {';', '\t'}) {
-                if (decoupe(ligne, s, cellules) && (attendues = colonnes(cellules)) != 0) {
+                if (decoupe(ligne, s, cellules) && (attendues = (entete = colonnes(cellules)).nombre) != 0) {
                     separateur = s;
                     break;
                 }
@@ -277,9 +310,16 @@ TComptagesLus litComptages(std::string_view texte, std::string_view nom, std::si
         if (!source)
             echec(nom, numeroLigne, ModeleLecture::Source, {cellule(cellules[4]), nomsDesSources()});
 
+        std::optional<Clic> clic = Clic::Inconnu;
+        if (entete.son && !(clic = clicDeCellule(cellules[entete.son])))
+            echec(nom, numeroLigne, ModeleLecture::Son,
+                  {cellule(cellules[entete.son]), Valeur{{std::string(celluleClic(Clic::Actif))}, true},
+                   Valeur{{std::string(celluleClic(Clic::Coupe))}, true}});
+
         lus.mesures.push_back({static_cast<std::uint16_t>(desintegrations), static_cast<std::uint16_t>(coeff),
                                static_cast<std::uint8_t>(duree), source->source});
-        lus.groupes.push_back(attendues > kTitres.size() ? std::move(cellules[5]) : std::string());
+        lus.clics.push_back(*clic);
+        lus.groupes.push_back(entete.groupe ? std::move(cellules[entete.groupe]) : std::string());
     }
     if (lus.mesures.empty())
         echecFichier(nom, copie ? ModeleLecture::AucunComptageCopie : ModeleLecture::AucunComptage);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "compteur.h"
+#include "tableau.h"
 
 #include <cstddef>
 #include <functional>
@@ -14,7 +15,9 @@
 // clipboard, to pool a class's groups.
 //
 // Accepted: the header numéro;désintégrations;durée (s);coefficient (ms);source
-// with an optional sixth column "groupe", cells separated by ';' or by tabs
+// with an optional column "son" (the click: "oui", "non", or empty when
+// unknown; files written before it have none, and their clicks are
+// unknown), then an optional column "groupe", cells separated by ';' or by tabs
 // (the clipboard's form; the header says which), UTF-8 with or without a
 // byte-order mark, CR LF or LF line ends, the last line with or without
 // one. A cell may be quoted as a spreadsheet quotes it ("a;b", quotes
@@ -48,8 +51,8 @@ inline constexpr std::size_t kOctetsMax = 32u * 1024u * 1024u;
 // language.
 enum class ModeleLecture : std::size_t {
     Fichier, Ligne, Cite, Et,
-    TropGros, Vide, PasTexte, PasUtf8, PasComptages, Guillemets, UneCellule, Cellules, TropDeComptages,
-    Numero, Desintegrations, Duree, Coefficient, TropDeDesintegrations, Source, AucunComptage,
+    TropGros, Vide, PasTexte, PasUtf8, Utf16, PasComptages, Guillemets, UneCellule, Cellules, TropDeComptages,
+    Numero, Desintegrations, Duree, Coefficient, TropDeDesintegrations, Source, Son, AucunComptage,
     // The same faults of the clipboard's text, which is no file.
     TropGrosCopie, VideCopie, PasTexteCopie, PasComptagesCopie, AucunComptageCopie,
 };
@@ -62,6 +65,7 @@ inline constexpr const char* kModelesLecture[] = {
     "le fichier est vide",
     "ce n'est pas un fichier texte",
     "le texte n'est pas codé en UTF-8 (un tableur peut l'enregistrer ainsi)",
+    "le texte est codé en UTF-16, et non en UTF-8 (un tableur peut l'enregistrer en UTF-8)",
     "ce n'est pas un fichier de comptages (la première ligne doit être %1)",
     "les guillemets de la ligne sont mal placés",
     "la ligne a %1 cellule au lieu de %2",
@@ -73,6 +77,7 @@ inline constexpr const char* kModelesLecture[] = {
     "le coefficient %1 n'est pas un nombre entier de millisecondes de 10 à %2",
     "le nombre de désintégrations %1 dépasse les %2 possibles en %3\u00A0s",
     "la source %1 est inconnue (les sources sont %2)",
+    "le son %1 doit être %2, %3 ou une cellule vide (on ne sait pas)",
     "le fichier ne contient aucun comptage",
     "le texte dépasse %1\u00A0Mio, ce ne sont pas des comptages",
     "il est vide",
@@ -115,6 +120,8 @@ struct TComptagesLus {
     // One per count: its "groupe" cell, or empty (no such column, or an
     // empty cell), for the caller to name after the file.
     std::vector<std::string> groupes;
+    // One per count: its "son" cell, Inconnu without the column.
+    std::vector<Clic> clics;
 };
 
 // `texte` is the file's bytes; `nom` is how the message names it (the file's

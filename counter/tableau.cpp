@@ -28,12 +28,14 @@ void cellule(std::string& t, const std::string& nom, char separateur)
     t += '"';
 }
 
-std::string table(const std::vector<TCompteur::Mesure>& mesures, const std::vector<std::string>* groupes,
-                  char separateur)
+std::string table(const std::vector<TCompteur::Mesure>& mesures, const std::vector<Clic>& clics,
+                  const std::vector<std::string>* groupes, char separateur)
 {
+    if (clics.size() != mesures.size())
+        throw std::invalid_argument("tableauComptages: one click state per count");
     std::string t;
-    t.reserve(64 + mesures.size() * 20);
-    for (const char* titre : {"numéro", "désintégrations", "durée (s)", "coefficient (ms)", "source"}) {
+    t.reserve(64 + mesures.size() * 24);
+    for (const char* titre : {"numéro", "désintégrations", "durée (s)", "coefficient (ms)", "source", "son"}) {
         if (!t.empty())
             t += separateur;
         t += titre;
@@ -55,6 +57,8 @@ std::string table(const std::vector<TCompteur::Mesure>& mesures, const std::vect
         entier(m.dureeS, separateur);
         entier(m.coeffMs, separateur);
         t += description(m.source).nom;
+        t += separateur;
+        t += celluleClic(clics[numero]);
         if (groupes) {
             t += separateur;
             cellule(t, (*groupes)[numero], separateur);
@@ -67,15 +71,37 @@ std::string table(const std::vector<TCompteur::Mesure>& mesures, const std::vect
 
 } // namespace
 
-std::string tableauComptages(const std::vector<TCompteur::Mesure>& mesures, char separateur)
+std::string tableauComptages(const std::vector<TCompteur::Mesure>& mesures, const std::vector<Clic>& clics,
+                             char separateur)
 {
-    return table(mesures, nullptr, separateur);
+    return table(mesures, clics, nullptr, separateur);
 }
 
-std::string tableauComptages(const std::vector<TCompteur::Mesure>& mesures, const std::vector<std::string>& groupes,
-                             char separateur)
+std::string tableauComptages(const std::vector<TCompteur::Mesure>& mesures, const std::vector<Clic>& clics,
+                             const std::vector<std::string>& groupes, char separateur)
 {
     if (groupes.size() != mesures.size())
         throw std::invalid_argument("tableauComptages: one group name per count");
-    return table(mesures, &groupes, separateur);
+    return table(mesures, clics, &groupes, separateur);
+}
+
+std::string_view celluleClic(Clic c) noexcept
+{
+    switch (c) {
+    case Clic::Actif:
+        return "oui";
+    case Clic::Coupe:
+        return "non";
+    case Clic::Inconnu:
+        break;
+    }
+    return "";
+}
+
+std::optional<Clic> clicDeCellule(std::string_view cellule) noexcept
+{
+    for (Clic c : {Clic::Actif, Clic::Coupe, Clic::Inconnu})
+        if (cellule == celluleClic(c))
+            return c;
+    return std::nullopt;
 }

@@ -58,7 +58,8 @@ int classe(const QString& sortie)
         QFile fichier(f);
         if (!fichier.open(QIODevice::WriteOnly))
             return 1;
-        fichier.write(QByteArray::fromStdString(tableauComptages(comptagesVirtuels(25, r, grainesFixes(g)), ';')));
+        const auto mesures = comptagesVirtuels(25, r, grainesFixes(g));
+        fichier.write(QByteArray::fromStdString(tableauComptages(mesures, std::vector<Clic>(mesures.size(), Clic::Coupe), ';')));
         fichiers << f;
     }
     ManualClock clock;

@@ -85,7 +85,7 @@ bool TComptages::groupesNommes() const noexcept
 }
 
 void TComptages::ajoute(const std::vector<TCompteur::Mesure>& mesures, const std::vector<std::string>& groupes,
-                        bool remplace)
+                        const std::vector<Clic>& clics, bool remplace)
 {
     if (remplace)
         effacetout();
@@ -102,6 +102,7 @@ void TComptages::ajoute(const std::vector<TCompteur::Mesure>& mesures, const std
     m_compteur.restaure(std::move(s));
     m_groupes.insert(m_groupes.end(), groupes.begin(), groupes.end());
     m_groupes.resize(m_compteur.mesures().size());
+    m_clics.insert(m_clics.end(), clics.begin(), clics.end());
     m_clics.resize(m_compteur.mesures().size(), Clic::Inconnu);
     m_nonEnregistres += mesures.size();
     change();
@@ -124,7 +125,10 @@ std::optional<TReference> TComptages::reference() const
     const std::optional<TReglage> reglage = reglagesCommuns(m_compteur.mesures()).tous();
     if (!clic || !reglage)
         return std::nullopt;
-    // Counts read from files do not say: taken as made without the click.
+    // Of counts whose click is unknown, no value is the reference: the two
+    // differ by half at 10 ms.
+    if (*clic == Clic::Inconnu)
+        return std::nullopt;
     const bool son = *clic == Clic::Actif;
     if (!m_reference || !(m_reference->reglage == *reglage) || m_reference->son != son)
         m_reference = Reference{*reglage, son, valeurReference(*reglage, son)};

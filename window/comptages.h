@@ -3,6 +3,7 @@
 #include "compteur.h"
 #include "resultat.h"
 #include "statistiques.h"
+#include "tableau.h"
 
 #include <QObject>
 
@@ -30,8 +31,9 @@ public:
     std::size_t nombre() const noexcept { return m_compteur.mesures().size(); }
 
     // Whether each count was made with the click, which changes what a
-    // count holds at short intervals; counts read from files do not say.
-    enum class Clic : std::int8_t { Coupe, Actif, Inconnu };
+    // count holds at short intervals; files written before they said have
+    // their counts' click unknown.
+    using Clic = ::Clic;
     const std::vector<Clic>& clics() const noexcept { return m_clics; }
     // The click of the counts started from now on (the window's "Son").
     void setClic(bool actif) noexcept { m_clic = actif ? Clic::Actif : Clic::Coupe; }
@@ -49,10 +51,11 @@ public:
     const std::vector<std::string>& groupes() const noexcept { return m_groupes; }
     bool groupesNommes() const noexcept;
 
-    // Counts read from files join the histogram, each with its group
-    // (`remplace`: what was there is forgotten first, as "CLS all" forgets
-    // it, and can be given back). Only between counts.
-    void ajoute(const std::vector<TCompteur::Mesure>& mesures, const std::vector<std::string>& groupes, bool remplace);
+    // Counts read from files join the histogram, each with its group and
+    // click (`remplace`: what was there is forgotten first, as "CLS all"
+    // forgets it, and can be given back). Only between counts.
+    void ajoute(const std::vector<TCompteur::Mesure>& mesures, const std::vector<std::string>& groupes,
+                const std::vector<Clic>& clics, bool remplace);
 
     // TCompteur's own operations, announced.
     int comptage(int dureeS, int coeff);

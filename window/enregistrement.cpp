@@ -38,8 +38,8 @@ QString dossierDocuments()
 // files, so that a pooled class's file says which group made each count.
 std::string tableau(const TComptages& c, char separateur)
 {
-    return c.groupesNommes() ? tableauComptages(c.compteur().mesures(), c.groupes(), separateur)
-                             : tableauComptages(c.compteur().mesures(), separateur);
+    return c.groupesNommes() ? tableauComptages(c.compteur().mesures(), c.clics(), c.groupes(), separateur)
+                             : tableauComptages(c.compteur().mesures(), c.clics(), separateur);
 }
 
 // The counts of a file's (or, `copie`, the clipboard's) bytes, each without
@@ -89,8 +89,9 @@ bool TEnregistrement::ouvre(bool remplace)
         TComptagesLus lus = lit(octets, nom, QFileInfo(chemin).completeBaseName(), deja + tous.mesures.size());
         tous.mesures.insert(tous.mesures.end(), lus.mesures.begin(), lus.mesures.end());
         tous.groupes.insert(tous.groupes.end(), lus.groupes.begin(), lus.groupes.end());
+        tous.clics.insert(tous.clics.end(), lus.clics.begin(), lus.clics.end());
     }
-    m_comptages.ajoute(tous.mesures, tous.groupes, remplace);
+    m_comptages.ajoute(tous.mesures, tous.groupes, tous.clics, remplace);
     const auto n = static_cast<qint64>(tous.mesures.size());
     emit message(tr("Comptages lus : %1 (fichiers : %2)").arg(TNombres().entier(n), TNombres().entier(chemins.size())),
                  5000);
@@ -104,7 +105,7 @@ void TEnregistrement::colle()
     const QByteArray octets = QGuiApplication::clipboard()->text().left(qsizetype(kOctetsMax) + 1).toUtf8();
     const QString nom = tr("presse-papiers");
     const TComptagesLus lus = lit(octets, nom, nom, m_comptages.nombre(), true);
-    m_comptages.ajoute(lus.mesures, lus.groupes, false);
+    m_comptages.ajoute(lus.mesures, lus.groupes, lus.clics, false);
     emit message(tr("Comptages collés : %1").arg(TNombres().entier(static_cast<qint64>(lus.mesures.size()))), 5000);
 }
 

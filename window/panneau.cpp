@@ -106,11 +106,13 @@ QString texteResultat(const TResultat& r, const std::optional<TReference>& refer
     } else if (!clic) {
         l << QCoreApplication::translate("TPanneauStatistiques",
                                          "L'histogramme mêle des comptages faits avec et sans le son : pas de valeur de référence.");
+    } else if (*clic == TComptages::Clic::Inconnu) {
+        // The click's 10 ms change the expected count by up to half: no
+        // reference can be assumed for counts that do not say.
+        l << QCoreApplication::translate("TPanneauStatistiques",
+                                         "Les fichiers ne disent pas si le son était actif pendant les comptages : pas de valeur de référence.");
     } else if (reference) {
         const bool son = *clic == TComptages::Clic::Actif;
-        if (*clic == TComptages::Clic::Inconnu)
-            l << QCoreApplication::translate("TPanneauStatistiques",
-                                             "Les fichiers ne disent pas si le son était actif : la valeur de référence est celle des comptages sans le son.");
         l << (son ? QCoreApplication::translate("TPanneauStatistiques",
                                                 "Valeur de référence de la source simulée, avec le son : m_ref = %1 (exacte, calculée sur la loi des intervalles)")
                   : QCoreApplication::translate("TPanneauStatistiques",

@@ -58,7 +58,7 @@ def rows(stdout):
     return list(csv.reader(io.StringIO(stdout, newline=""), delimiter=";"))
 
 
-HEADER = ["numéro", "désintégrations", "durée (s)", "coefficient (ms)", "source"]
+HEADER = ["numéro", "désintégrations", "durée (s)", "coefficient (ms)", "source", "son"]
 
 for name, args, seed, coeff, seconds, source, n in [
     ("defaults, seed 12345", ["--comptages", "30", "--graine", "12345"], 12345, 200, 2, "gauss", 30),
@@ -75,7 +75,7 @@ for name, args, seed, coeff, seconds, source, n in [
     got = [int(row[1]) for row in table[1:]]
     check(name + ": counts match the replay", got == want, f"{got} != {want}")
     check(name + ": settings in every row",
-          all(row[0] == str(i + 1) and row[2:] == [str(seconds), str(coeff), source] for i, row in enumerate(table[1:])),
+          all(row[0] == str(i + 1) and row[2:] == [str(seconds), str(coeff), source, "non"] for i, row in enumerate(table[1:])),
           repr(table[1:3]))
 
 # The click's 10 ms after each disintegration lowers counts at short intervals.
@@ -83,6 +83,9 @@ plain = [int(r[1]) for r in rows(run("--comptages", "20", "--coeff", "10", "--gr
 clic = [int(r[1]) for r in rows(run("--comptages", "20", "--coeff", "10", "--graine", "5", "--son").stdout)[1:]]
 check("--son: every count lower", len(plain) == len(clic) == 20 and all(c < p for c, p in zip(clic, plain)),
       f"{clic} vs {plain}")
+# Each row says whether the click was on, so that a file read back is
+# compared with the right reference.
+check("--son: every row says so", [r[5] for r in rows(run("--comptages", "3", "--son", "--graine", "5").stdout)[1:]] == ["oui"] * 3)
 
 # Bad values: one French line naming the option, exit code 2, nothing on stdout.
 for args, words in [
@@ -125,7 +128,7 @@ for variables, aide, erreur in LANGUES:
     e = subprocess.run([PROGRAM, "--comptages", "3", "--duree", "0"], capture_output=True, text=True, env=env, timeout=60)
     c = subprocess.run([PROGRAM, "--comptages", "2", "--graine", "1"], capture_output=True, text=True, env=env, timeout=60)
     check(f"language {variables}", aide in h.stdout and e.stderr.startswith(erreur) and e.returncode == 2 and
-          c.stdout.splitlines()[0] == "numéro;désintégrations;durée (s);coefficient (ms);source",
+          c.stdout.splitlines()[0] == "numéro;désintégrations;durée (s);coefficient (ms);source;son",
           f"{h.stdout[:300]!r} {e.stderr!r} {c.stdout[:80]!r}")
 
 r = run("--version")

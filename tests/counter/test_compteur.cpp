@@ -261,11 +261,13 @@ TEST(TableauComptages, HeaderThenOneRowPerCount)
 {
     const auto exp = TCompteur::Source::Exponentielle;
     const std::vector<TCompteur::Mesure> m{{9, 200, 2}, {0, 1000, 10, exp}, {1005, 10, 10}};
-    EXPECT_EQ(tableauComptages(m, ';'), "numéro;désintégrations;durée (s);coefficient (ms);source\r\n"
-                                        "1;9;2;200;gauss\r\n"
-                                        "2;0;10;1000;exp\r\n"
-                                        "3;1005;10;10;gauss\r\n");
-    EXPECT_EQ(tableauComptages({}, '\t'), "numéro\tdésintégrations\tdurée (s)\tcoefficient (ms)\tsource\r\n");
+    EXPECT_EQ(tableauComptages(m, {Clic::Coupe, Clic::Actif, Clic::Inconnu}, ';'),
+              "numéro;désintégrations;durée (s);coefficient (ms);source;son\r\n"
+              "1;9;2;200;gauss;non\r\n"
+              "2;0;10;1000;exp;oui\r\n"
+              "3;1005;10;10;gauss;\r\n");
+    EXPECT_EQ(tableauComptages({}, {}, '\t'), "numéro\tdésintégrations\tdurée (s)\tcoefficient (ms)\tsource\tson\r\n");
+    EXPECT_THROW(tableauComptages(m, {Clic::Coupe}, ';'), std::invalid_argument);
 }
 
 TEST_F(Lesson, DurationChangeDuringACountMovesDurmsButNotTheEnd)

@@ -93,6 +93,17 @@ struct Mauvais {
     std::string message; // through fr()
 };
 
+// `t` as UTF-16, little- or big-endian, each ASCII byte beside a zero.
+std::string utf16(const std::string& t, bool petit)
+{
+    std::string r;
+    for (char c : t) {
+        r += petit ? c : '\0';
+        r += petit ? '\0' : c;
+    }
+    return r;
+}
+
 std::string lignes(int n)
 {
     std::string t;
@@ -113,6 +124,14 @@ TEST(Lecture, RefusesWhatIsNotAFileOfCountsWithOneSentence)
          f + ", ligne 3~: ce n'est pas un fichier texte."},
         {"Latin-1", "num\xE9ro;d\xE9sint\xE9grations;dur\xE9" "e (s);coefficient (ms);source\r\n",
          f + ", ligne 1~: le texte n'est pas codé en UTF-8 (un tableur peut l'enregistrer ainsi)."},
+        {"UTF-16 with its mark", "\xFF\xFE" + utf16("numero;desintegrations\r\n1;9\r\n", true),
+         f + "~: le texte est codé en UTF-16, et non en UTF-8 (un tableur peut l'enregistrer en UTF-8)."},
+        {"UTF-16 without a mark", utf16("numero;desintegrations\r\n1;9\r\n", false),
+         f + "~: le texte est codé en UTF-16, et non en UTF-8 (un tableur peut l'enregistrer en UTF-8)."},
+        {"the click neither yes nor no", kEnTete + ";son\r\n1;9;2;200;gauss;peut-être\r\n",
+         f + ", ligne 2~: le son «~peut-être~» doit être «~oui~», «~non~» ou une cellule vide (on ne sait pas)."},
+        {"the group before the click", kEnTete + ";groupe;son\n1;9;2;200;gauss;A;oui\n",
+         f + ", ligne 1~: ce n'est pas un fichier de comptages " + attendu + "."},
         {"an overlong UTF-8 form", kEnTete + "\n1;9;2;200;gauss;\xC0\xAF\n",
          f + ", ligne 2~: le texte n'est pas codé en UTF-8 (un tableur peut l'enregistrer ainsi)."},
         {"a UTF-16 surrogate", kEnTete + "\n\n1;9;2;200;\xED\xA0\x80\n",
@@ -218,6 +237,9 @@ TEST(Lecture, GivesBackWhatTheProgramWrote)
         const auto m = comptagesVirtuels(50, r, grainesFixes(2026));
         mesures.insert(mesures.end(), m.begin(), m.end());
     }
+    std::vector<Clic> clics;
+    for (std::size_t i = 0; i < mesures.size(); ++i)
+        clics.push_back(static_cast<Clic>(i % 3));
     std::vector<std::string> groupes;
     const std::vector<std::string> noms = {"Groupe A", "b;c", "d\"e", "\"f\"", "tab\there", "deux\r\nlignes",
                                            "  espaces  ", "", "ünïcödé ✓ 😀"};
@@ -232,14 +254,21 @@ TEST(Lecture, GivesBackWhatTheProgramWrote)
 
     for (char separateur : {';', '\t'}) {
         SCOPED_TRACE(separateur == ';' ? "file" : "clipboard");
-        const TComptagesLus simples = litComptages(tableauComptages(mesures, separateur), "a.csv");
+        const TComptagesLus simples = litComptages(tableauComptages(mesures, clics, separateur), "a.csv");
         EXPECT_TRUE(memes(simples.mesures, mesures));
         EXPECT_EQ(simples.groupes, std::vector<std::string>(mesures.size()));
-        const TComptagesLus avecGroupes = litComptages(tableauComptages(mesures, groupes, separateur), "a.csv");
+        EXPECT_EQ(simples.clics, clics);
+        const TComptagesLus avecGroupes = litComptages(tableauComptages(mesures, clics, groupes, separateur), "a.csv");
         EXPECT_TRUE(memes(avecGroupes.mesures, mesures));
         EXPECT_EQ(avecGroupes.groupes, relus);
+        EXPECT_EQ(avecGroupes.clics, clics);
     }
-    EXPECT_THROW(tableauComptages(mesures, std::vector<std::string>(3), ';'), std::invalid_argument);
+    EXPECT_THROW(tableauComptages(mesures, clics, std::vector<std::string>(3), ';'), std::invalid_argument);
+    // Files written before the column: every click unknown, groups kept.
+    const TComptagesLus anciens = litComptages(
+        "numéro;désintégrations;durée (s);coefficient (ms);source;groupe\r\n1;9;2;200;gauss;A\r\n", "a.csv");
+    EXPECT_EQ(anciens.clics, std::vector<Clic>{Clic::Inconnu});
+    EXPECT_EQ(anciens.groupes, std::vector<std::string>{"A"});
 }
 
 } // namespace

@@ -104,7 +104,7 @@ void TestAnglais::lessonInEnglish()
     QVERIFY(QTest::qWaitForWindowActive(l.form.get()));
     QTest::keySequence(l.form->windowHandle(), QKeySequence::Copy);
     QVERIFY(QApplication::clipboard()->text().startsWith(
-        QStringLiteral("numéro\tdésintégrations\tdurée (s)\tcoefficient (ms)\tsource\r\n1\t")));
+        QStringLiteral("numéro\tdésintégrations\tdurée (s)\tcoefficient (ms)\tsource\tson\r\n1\t")));
     // A refused file is said in English, its counts kept out and the
     // histogram's kept; every part of the reader's sentences has its
     // translation.

@@ -88,11 +88,11 @@ QList<QStringList> luParPython(const QString& chemin)
 QList<QStringList> attendu(const TCompteur& c)
 {
     QList<QStringList> rangs{{QStringLiteral("numéro"), QStringLiteral("désintégrations"), QStringLiteral("durée (s)"),
-                              QStringLiteral("coefficient (ms)"), QStringLiteral("source")}};
+                              QStringLiteral("coefficient (ms)"), QStringLiteral("source"), QStringLiteral("son")}};
     int k = 0;
     for (const auto& m : c.mesures())
         rangs << QStringList{QString::number(++k), QString::number(m.desintegrations), QString::number(m.dureeS),
-                             QString::number(m.coeffMs), QStringLiteral("gauss")};
+                             QString::number(m.coeffMs), QStringLiteral("gauss"), QStringLiteral("non")};
     return rangs;
 }
 
@@ -206,7 +206,7 @@ void TestBureau::savedFileReadsBackInPython()
     const QList<QStringList> rangs = luParPython(f.l.fichier);
     QCOMPARE(rangs.size(), 6);
     QCOMPARE(rangs, attendu(f.l.compteur()));
-    QCOMPARE(rangs[5].mid(2), (QStringList{QStringLiteral("1"), QStringLiteral("50"), QStringLiteral("gauss")}));
+    QCOMPARE(rangs[5].mid(2), (QStringList{QStringLiteral("1"), QStringLiteral("50"), QStringLiteral("gauss"), QStringLiteral("non")}));
     // Nothing but the file itself is left in the folder.
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("comptages.csv")});
     // "CLS all" forgets the counts with the histogram.

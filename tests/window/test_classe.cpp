@@ -49,6 +49,12 @@ private:
 };
 
 namespace {
+// Counts as the program writes those made without the click.
+std::string sansLeSon(const std::vector<TCompteur::Mesure>& m, char separateur)
+{
+    return tableauComptages(m, std::vector<Clic>(m.size(), Clic::Coupe), separateur);
+}
+
 const QByteArray kEntete = "num\xc3\xa9ro;d\xc3\xa9sint\xc3\xa9grations;dur\xc3\xa9" "e (s);coefficient (ms);source";
 
 std::int64_t total(const Histogramme& h)
@@ -148,9 +154,9 @@ void TestClasse::filesArePooledOrRefused()
 void TestClasse::roundTripGivesBackTheSameCounts()
 {
     Lecon l;
-    const QString a = ecrit(QStringLiteral("a.csv"), QByteArray::fromStdString(tableauComptages(
+    const QString a = ecrit(QStringLiteral("a.csv"), QByteArray::fromStdString(sansLeSon(
         comptagesVirtuels(25, {2, 200, TCompteur::Source::Exponentielle, false}, grainesFixes(1)), ';')));
-    const QString b = ecrit(QStringLiteral("b.csv"), QByteArray::fromStdString(tableauComptages(
+    const QString b = ecrit(QStringLiteral("b.csv"), QByteArray::fromStdString(sansLeSon(
         comptagesVirtuels(25, {2, 200, TCompteur::Source::Exponentielle, false}, grainesFixes(2)), ';')));
     l.fichiersOuverts = {a, b};
     l.form->show();
@@ -169,7 +175,7 @@ void TestClasse::roundTripGivesBackTheSameCounts()
     QTest::keySequence(l.form->windowHandle(), QKeySequence::Save);
     QFile f(l.fichier);
     QVERIFY(f.open(QIODevice::ReadOnly));
-    QVERIFY(f.readLine().startsWith(kEntete + ";groupe"));
+    QVERIFY(f.readLine().startsWith(kEntete + ";son;groupe"));
     QTest::mouseClick(l.bouton("comcls"), Qt::LeftButton);
     QCOMPARE(l.compteur().mesures().size(), std::size_t{0});
     l.fichiersOuverts = {l.fichier};
@@ -212,7 +218,7 @@ void TestClasse::pasteAddsTheClipboardsCounts()
     QTest::keySequence(l.form->windowHandle(), QKeySequence::Paste);
     // A spreadsheet's rows under the header, tab-separated.
     const auto tableur = comptagesVirtuels(3, {2, 200, TCompteur::Source::Exponentielle, false}, grainesFixes(5));
-    QGuiApplication::clipboard()->setText(QString::fromStdString(tableauComptages(tableur, '\t')));
+    QGuiApplication::clipboard()->setText(QString::fromStdString(sansLeSon(tableur, '\t')));
     QTest::keySequence(l.form->windowHandle(), QKeySequence::Paste);
     QVERIFY2(l.erreurs.isEmpty(), qPrintable(l.erreurs.join('\n')));
     const auto& m = l.compteur().mesures();
@@ -239,7 +245,7 @@ void TestClasse::resultAsTheProgrammeWritesIt()
     for (std::uint32_t g : {11u, 12u, 13u}) {
         const auto m = comptagesVirtuels(25, r, grainesFixes(g));
         toutes.insert(toutes.end(), m.begin(), m.end());
-        fichiers << ecrit(QStringLiteral("groupe%1.csv").arg(g), QByteArray::fromStdString(tableauComptages(m, ';')));
+        fichiers << ecrit(QStringLiteral("groupe%1.csv").arg(g), QByteArray::fromStdString(sansLeSon(m, ';')));
     }
     Lecon l({}, QStringLiteral(","));
     l.fichiersOuverts = fichiers;
@@ -269,7 +275,6 @@ void TestClasse::resultAsTheProgrammeWritesIt()
     QVERIFY2(chiffres == 1 || chiffres == 2, qPrintable(texte));
     QVERIFY2(texte.contains(QStringLiteral("Activité : A = ")), qPrintable(texte));
     QVERIFY2(texte.contains(QStringLiteral("m_ref = ")), qPrintable(texte));
-    QVERIFY2(texte.contains(QStringLiteral("Les fichiers ne disent pas si le son était actif")), qPrintable(texte));
     QVERIFY2(texte.contains(QStringLiteral("Écart normalisé |m − m_ref| / u = ")), qPrintable(texte));
 }
 
@@ -380,6 +385,36 @@ void TestClasse::referenceFollowsTheCountsClick()
     const QString melange = panneau(l);
     QVERIFY2(melange.contains(QStringLiteral("mêle des comptages faits avec et sans le son")), qPrintable(melange));
     QVERIFY(!melange.contains(QStringLiteral("m_ref")));
+
+    // Files say the click: 1000 counts at 50 ms made with it (as --son
+    // writes them) are compared with the reference of the click, and are
+    // compatible with it; a file from before the column says nothing, and
+    // no reference is assumed.
+    const ReglagesComptage r{2, 50, TCompteur::Source::Exponentielle, true};
+    const auto m = comptagesVirtuels(1000, r, grainesFixes(3));
+    const QString avecSon = ecrit(QStringLiteral("son.csv"), QByteArray::fromStdString(tableauComptages(
+                                                                 m, std::vector<Clic>(m.size(), Clic::Actif), ';')));
+    std::string ancien = "numéro;désintégrations;durée (s);coefficient (ms);source\r\n";
+    for (std::size_t k = 0; k < 50; ++k)
+        ancien += std::to_string(k + 1) + ";" + std::to_string(m[k].desintegrations) + ";2;50;exp\r\n";
+    const QString sansColonne = ecrit(QStringLiteral("ancien.csv"), QByteArray::fromStdString(ancien));
+    l.fichiersOuverts = {avecSon};
+    l.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(l.form.get()));
+    QTest::keySequence(l.form->windowHandle(), QKeySequence::Open);
+    const QString ouvert = panneau(l);
+    QVERIFY2(ouvert.contains(QStringLiteral("avec le son : m_ref = ")) &&
+                 ouvert.contains(QStringLiteral("le résultat est compatible")),
+             qPrintable(ouvert));
+    l.fichiersOuverts = {sansColonne};
+    l.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(l.form.get()));
+    QTest::keySequence(l.form->windowHandle(), QKeySequence::Open);
+    const QString inconnu = panneau(l);
+    QVERIFY2(inconnu.contains(QStringLiteral("ne disent pas si le son était actif")) &&
+                 !inconnu.contains(QStringLiteral("m_ref")) && !inconnu.contains(QStringLiteral("compatible")),
+             qPrintable(inconnu));
+    QVERIFY(l.erreurs.isEmpty());
 }
 
 QTEST_MAIN(TestClasse)
