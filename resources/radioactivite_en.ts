@@ -4,7 +4,7 @@
 <context>
     <name>Decroissance</name>
     <message>
-        <source>L'intervalle de comptage doit être compris entre 1 et 60 s.</source>
+        <source>L&apos;intervalle de comptage doit être compris entre 1 et 60 s.</source>
         <translation>The counting interval must be between 1 and 60 s.</translation>
     </message>
     <message>
@@ -16,7 +16,7 @@
         <translation>The background must be between 0 and 10 counts per second.</translation>
     </message>
     <message>
-        <source>Le nombre d'intervalles doit être compris entre 1 et 1000.</source>
+        <source>Le nombre d&apos;intervalles doit être compris entre 1 et 1000.</source>
         <translation>The number of intervals must be between 1 and 1000.</translation>
     </message>
     <message>
@@ -24,15 +24,11 @@
         <translation>The dead time must be between 0 and 500 µs.</translation>
     </message>
     <message>
-        <source>L'activité initiale doit être comprise entre 1 et 2000 désintégrations détectées par seconde.</source>
-        <translation>The initial activity must be between 1 and 2000 detected decays per second.</translation>
-    </message>
-    <message>
         <source>Il faut au moins 3 intervalles de comptage pour ajuster la décroissance.</source>
         <translation>Fitting the decay needs at least 3 counting intervals.</translation>
     </message>
     <message>
-        <source>Aucun coup n'a été compté : la décroissance ne peut pas être ajustée.</source>
+        <source>Aucun coup n&apos;a été compté : la décroissance ne peut pas être ajustée.</source>
         <translation>No count was recorded: the decay cannot be fitted.</translation>
     </message>
     <message>
@@ -55,6 +51,10 @@
         <source>Le bruit de fond doit être positif ou nul, et mesuré pendant une durée positive.</source>
         <translation>The background must be zero or positive, and measured over a positive duration.</translation>
     </message>
+    <message>
+        <source>L&apos;activité initiale doit être 0 (source retirée) ou comprise entre 1 et 2000 désintégrations détectées par seconde.</source>
+        <translation>The initial activity must be 0 (source removed) or between 1 and 2000 detected decays per second.</translation>
+    </message>
 </context>
 <context>
     <name>Exportation</name>
@@ -63,11 +63,11 @@
         <translation>too many symbolic links</translation>
     </message>
     <message>
-        <source>c'est un dossier</source>
+        <source>c&apos;est un dossier</source>
         <translation>it is a folder</translation>
     </message>
     <message>
-        <source>ce n'est pas un fichier ordinaire (un tube ou un périphérique), il est laissé tel quel</source>
+        <source>ce n&apos;est pas un fichier ordinaire (un tube ou un périphérique), il est laissé tel quel</source>
         <translation>it is not a regular file (a pipe or a device); it is left as it is</translation>
     </message>
     <message>
@@ -79,65 +79,89 @@
         <translation>the file is read-only</translation>
     </message>
     <message>
-        <source>le dossier n'existe pas</source>
+        <source>le dossier n&apos;existe pas</source>
         <translation>the folder does not exist</translation>
     </message>
     <message>
-        <source>l'écriture est interdite dans ce dossier</source>
+        <source>l&apos;écriture est interdite dans ce dossier</source>
         <translation>writing is not allowed in this folder</translation>
     </message>
     <message>
-        <source>Les comptages n'ont pas pu être enregistrés dans « %1 » : %2</source>
+        <source>Les comptages n&apos;ont pas pu être enregistrés dans « %1 » : %2</source>
         <translation>The counts could not be saved to “%1”: %2</translation>
+    </message>
+    <message>
+        <source>le fichier n&apos;existe pas</source>
+        <translation>the file does not exist</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un fichier ordinaire (un tube ou un périphérique)</source>
+        <translation>it is not a regular file (a pipe or a device)</translation>
+    </message>
+    <message>
+        <source>« %1 » n&apos;a pas pu être lu : %2</source>
+        <translation>“%1” could not be read: %2</translation>
     </message>
 </context>
 <context>
     <name>Impression</name>
     <message>
-        <source>Le fichier %1 n'a pas pu être écrit : %2</source>
+        <source>Le fichier %1 n&apos;a pas pu être écrit : %2</source>
         <translation>The file %1 could not be written: %2</translation>
     </message>
     <message>
-        <source>Le fichier %1 n'a pas pu être créé</source>
+        <source>Le fichier %1 n&apos;a pas pu être créé</source>
         <translation>The file %1 could not be created</translation>
     </message>
     <message>
-        <source>Le fichier %1 n'a pas pu être remplacé</source>
+        <source>Le fichier %1 n&apos;a pas pu être remplacé</source>
         <translation>The file %1 could not be replaced</translation>
     </message>
     <message>
-        <source>L'écriture du fichier %1 a échoué : le disque est peut-être plein</source>
+        <source>L&apos;écriture du fichier %1 a échoué : le disque est peut-être plein</source>
         <translation>Writing the file %1 failed: the disk may be full</translation>
     </message>
     <message>
-        <source>L'imprimante %1 est introuvable</source>
+        <source>L&apos;imprimante %1 est introuvable</source>
         <translation>The printer %1 cannot be found</translation>
     </message>
     <message>
-        <source>L'imprimante %1 est arrêtée</source>
+        <source>L&apos;imprimante %1 est arrêtée</source>
         <translation>The printer %1 is stopped</translation>
     </message>
     <message>
-        <source>L'imprimante %1 refuse les travaux</source>
+        <source>L&apos;imprimante %1 refuse les travaux</source>
         <translation>The printer %1 is refusing jobs</translation>
     </message>
     <message>
-        <source>Le serveur d'impression a refusé le travail pour l'imprimante %1</source>
+        <source>Le serveur d&apos;impression a refusé le travail pour l&apos;imprimante %1</source>
         <translation>The print server refused the job for the printer %1</translation>
+    </message>
+    <message>
+        <source>L&apos;impression n&apos;a pas pu commencer</source>
+        <translation>Printing could not start</translation>
+    </message>
+    <message>
+        <source>L&apos;impression a échoué</source>
+        <translation>Printing failed</translation>
+    </message>
+    <message>
+        <source>L&apos;impression n&apos;a pas pu se terminer</source>
+        <translation>Printing could not finish</translation>
     </message>
 </context>
 <context>
     <name>Lecture</name>
     <message>
-        <source>%1 : %2.</source>
+        <source>%1&#xa0;: %2.</source>
         <translation>%1: %2.</translation>
     </message>
     <message>
-        <source>%1, ligne %2 : %3.</source>
+        <source>%1, ligne %2&#xa0;: %3.</source>
         <translation>%1, line %2: %3.</translation>
     </message>
     <message>
-        <source>« %1 »</source>
+        <source>«&#xa0;%1&#xa0;»</source>
         <translation>“%1”</translation>
     </message>
     <message>
@@ -145,28 +169,28 @@
         <translation> and </translation>
     </message>
     <message>
-        <source>le fichier dépasse %1 Mio, ce n'est pas un fichier de comptages</source>
-        <translation>the file is over %1 MiB, it is not a file of counts</translation>
+        <source>le fichier dépasse %1&#xa0;Mio, ce n&apos;est pas un fichier de comptages</source>
+        <translation>the file is over %1&#xa0;MiB, it is not a file of counts</translation>
     </message>
     <message>
         <source>le fichier est vide</source>
         <translation>the file is empty</translation>
     </message>
     <message>
-        <source>ce n'est pas un fichier texte</source>
+        <source>ce n&apos;est pas un fichier texte</source>
         <translation>it is not a text file</translation>
     </message>
     <message>
-        <source>le texte n'est pas codé en UTF-8 (un tableur peut l'enregistrer ainsi)</source>
+        <source>le texte n&apos;est pas codé en UTF-8 (un tableur peut l&apos;enregistrer ainsi)</source>
         <translation>the text is not encoded in UTF-8 (a spreadsheet can save it so)</translation>
     </message>
     <message>
-        <source>ce n'est pas un fichier de comptages (la première ligne doit être %1)</source>
+        <source>ce n&apos;est pas un fichier de comptages (la première ligne doit être %1)</source>
         <translation>it is not a file of counts (the first line must be %1)</translation>
     </message>
     <message>
         <source>les guillemets de la ligne sont mal placés</source>
-        <translation>the line's quotes are misplaced</translation>
+        <translation>the line&apos;s quotes are misplaced</translation>
     </message>
     <message>
         <source>la ligne a %1 cellule au lieu de %2</source>
@@ -177,28 +201,28 @@
         <translation>the line has %1 cells instead of %2</translation>
     </message>
     <message>
-        <source>c'est plus de %1 comptages en tout, le programme n'en garde pas davantage</source>
+        <source>c&apos;est plus de %1 comptages en tout, le programme n&apos;en garde pas davantage</source>
         <translation>that is more than %1 counts in all, the program keeps no more</translation>
     </message>
     <message>
-        <source>le numéro %1 n'est pas un nombre entier strictement positif</source>
+        <source>le numéro %1 n&apos;est pas un nombre entier strictement positif</source>
         <translation>the number %1 is not a whole number above 0</translation>
     </message>
     <message>
-        <source>le nombre de désintégrations %1 n'est pas un nombre entier positif ou nul</source>
+        <source>le nombre de désintégrations %1 n&apos;est pas un nombre entier positif ou nul</source>
         <translation>the number of disintegrations %1 is not a whole number from 0</translation>
     </message>
     <message>
-        <source>la durée %1 n'est pas un nombre entier de secondes de 1 à 10</source>
+        <source>la durée %1 n&apos;est pas un nombre entier de secondes de 1 à 10</source>
         <translation>the duration %1 is not a whole number of seconds from 1 to 10</translation>
     </message>
     <message>
-        <source>le coefficient %1 n'est pas un nombre entier de millisecondes de 10 à %2</source>
+        <source>le coefficient %1 n&apos;est pas un nombre entier de millisecondes de 10 à %2</source>
         <translation>the coefficient %1 is not a whole number of milliseconds from 10 to %2</translation>
     </message>
     <message>
-        <source>le nombre de désintégrations %1 dépasse les %2 possibles en %3 s</source>
-        <translation>the number of disintegrations %1 is over the %2 possible in %3 s</translation>
+        <source>le nombre de désintégrations %1 dépasse les %2 possibles en %3&#xa0;s</source>
+        <translation>the number of disintegrations %1 is over the %2 possible in %3&#xa0;s</translation>
     </message>
     <message>
         <source>la source %1 est inconnue (les sources sont %2)</source>
@@ -209,15 +233,15 @@
         <translation>the file holds no count</translation>
     </message>
     <message>
-        <source>le texte dépasse %1 Mio, ce ne sont pas des comptages</source>
-        <translation>the text is over %1 MiB, these are not counts</translation>
+        <source>le texte dépasse %1&#xa0;Mio, ce ne sont pas des comptages</source>
+        <translation>the text is over %1&#xa0;MiB, these are not counts</translation>
     </message>
     <message>
         <source>il est vide</source>
         <translation>it is empty</translation>
     </message>
     <message>
-        <source>ce n'est pas du texte</source>
+        <source>ce n&apos;est pas du texte</source>
         <translation>it is not text</translation>
     </message>
     <message>
@@ -227,6 +251,14 @@
     <message>
         <source>il ne contient aucun comptage</source>
         <translation>it holds no count</translation>
+    </message>
+    <message>
+        <source>le texte est codé en UTF-16, et non en UTF-8 (un tableur peut l&apos;enregistrer en UTF-8)</source>
+        <translation>the text is encoded in UTF-16, not UTF-8 (a spreadsheet can save it as UTF-8)</translation>
+    </message>
+    <message>
+        <source>le son %1 doit être %2, %3 ou une cellule vide (on ne sait pas)</source>
+        <translation>the click %1 must be %2, %3 or an empty cell (not known)</translation>
     </message>
 </context>
 <context>
@@ -245,7 +277,7 @@
     </message>
     <message>
         <source>Affiche la version du programme.</source>
-        <translation>Shows the program's version.</translation>
+        <translation>Shows the program&apos;s version.</translation>
     </message>
     <message>
         <source>Nombre de comptages, de 1 à 100000.</source>
@@ -256,7 +288,7 @@
         <translation>Duration of each count in seconds, from 1 to 10 (2 by default).</translation>
     </message>
     <message>
-        <source>Coefficient d'activité : intervalle moyen en ms, de 10 à 1000 (200 par défaut).</source>
+        <source>Coefficient d&apos;activité : intervalle moyen en ms, de 10 à 1000 (200 par défaut).</source>
         <translation>Activity coefficient: mean interval in ms, from 10 to 1000 (200 by default).</translation>
     </message>
     <message>
@@ -269,7 +301,7 @@
     </message>
     <message>
         <source>Compte les 10 ms du clic après chaque désintégration.</source>
-        <translation>Counts the click's 10 ms after each disintegration.</translation>
+        <translation>Counts the click&apos;s 10 ms after each disintegration.</translation>
     </message>
     <message>
         <source>radioactivite : %1 ; voir radioactivite --help.</source>
@@ -303,8 +335,8 @@ on a virtual clock and writes them to standard output, in the CSV format of save
         <translation>radioactivite: --%1 expects a number from %2 to %3, not “%4”.</translation>
     </message>
     <message>
-        <source>Fait une série de comptages d'une source qui décroît et l'écrit au format CSV du laboratoire de décroissance.</source>
-        <translation>Makes a series of counts of a decaying source and writes it in the decay laboratory's CSV format.</translation>
+        <source>Fait une série de comptages d&apos;une source qui décroît et l&apos;écrit au format CSV du laboratoire de décroissance.</source>
+        <translation>Makes a series of counts of a decaying source and writes it in the decay laboratory&apos;s CSV format.</translation>
     </message>
     <message>
         <source>Avec --decroissance : demi-vie en secondes, de 1 à 86400 (69,54 par défaut, le protactinium 234m).</source>
@@ -319,30 +351,54 @@ on a virtual clock and writes them to standard output, in the CSV format of save
         <translation>With --decroissance: length of each counting interval, from 1 to 60 s (10 by default).</translation>
     </message>
     <message>
-        <source>Avec --decroissance : nombre d'intervalles, de 1 à 1000 (30 par défaut).</source>
+        <source>Avec --decroissance : nombre d&apos;intervalles, de 1 à 1000 (30 par défaut).</source>
         <translation>With --decroissance: number of intervals, from 1 to 1000 (30 by default).</translation>
     </message>
     <message>
         <source>Avec --decroissance : temps mort du tube, de 0 à 500 µs (0 par défaut : aucun).</source>
-        <translation>With --decroissance: the tube's dead time, from 0 to 500 µs (0 by default: none).</translation>
-    </message>
-    <message>
-        <source>Avec --decroissance : activité initiale vue par le compteur, de 0 (source retirée) à 2000 par seconde (100 par défaut).</source>
-        <translation>With --decroissance: initial activity seen by the counter, from 0 (source removed) to 2000 per second (100 by default).</translation>
+        <translation>With --decroissance: the tube&apos;s dead time, from 0 to 500 µs (0 by default: none).</translation>
     </message>
     <message>
         <source>radioactivite : --%1 ne va pas avec --decroissance ; voir radioactivite --help.</source>
         <translation>radioactivite: --%1 does not go with --decroissance; see radioactivite --help.</translation>
     </message>
     <message>
-        <source>radioactivite : --%1 ne va qu'avec --decroissance ; voir radioactivite --help.</source>
+        <source>radioactivite : --%1 ne va qu&apos;avec --decroissance ; voir radioactivite --help.</source>
         <translation>radioactivite: --%1 goes only with --decroissance; see radioactivite --help.</translation>
+    </message>
+    <message>
+        <source>radioactivite : --activite attend 0 (source retirée) ou un nombre de 1 à %1, pas « %2 ».</source>
+        <translation>radioactivite: --activite expects 0 (source removed) or a number from 1 to %1, not “%2”.</translation>
+    </message>
+    <message>
+        <source>radioactivite : --ajustement demande une source (--activite de 1 à %1).</source>
+        <translation>radioactivite: --ajustement needs a source (--activite from 1 to %1).</translation>
+    </message>
+    <message>
+        <source>radioactivite : %1</source>
+        <translation>radioactivite: %1</translation>
+    </message>
+    <message>
+        <source>Avec --decroissance : activité initiale vue par le compteur, 0 (source retirée) ou de 1 à 2000 par seconde (100 par défaut).</source>
+        <translation>With --decroissance: initial activity seen by the counter, 0 (source removed) or 1 to 2000 per second (100 by default).</translation>
+    </message>
+    <message>
+        <source>Avec --decroissance : mesure le bruit de fond comme la fenêtre (mêmes intervalles, base G xor 2^31),
+ajuste la série et écrit, au lieu de la série, une ligne : demi-vie, son incertitude, activité initiale,
+son incertitude, bruit de fond, son incertitude, khi2, degrés de liberté, temps mort.</source>
+        <translation>With --decroissance: measures the background as the window does (the same intervals, base G xor 2^31),
+fits the series and writes, instead of the series, one row: half-life, its uncertainty, initial activity,
+its uncertainty, background, its uncertainty, chi-squared, degrees of freedom, dead time.</translation>
+    </message>
+    <message>
+        <source>radioactivite : option inconnue « %1 » ; voir radioactivite --help.</source>
+        <translation>radioactivite: unknown option “%1”; see radioactivite --help.</translation>
     </message>
 </context>
 <context>
     <name>Sources</name>
     <message>
-        <source>Intervalles gaussiens (réglage d'origine)</source>
+        <source>Intervalles gaussiens (réglage d&apos;origine)</source>
         <translation>Gaussian intervals (original setting)</translation>
     </message>
     <message>
@@ -350,7 +406,7 @@ on a virtual clock and writes them to standard output, in the CSV format of save
         <translation>Gaussian intervals</translation>
     </message>
     <message>
-        <source>intervalles gaussiens, réglage d'origine, par défaut</source>
+        <source>intervalles gaussiens, réglage d&apos;origine, par défaut</source>
         <translation>Gaussian intervals, the original setting, by default</translation>
     </message>
     <message>
@@ -423,9 +479,11 @@ on a virtual clock and writes them to standard output, in the CSV format of save
         <translation>Automatic counting: %1 s of %2</translation>
     </message>
     <message numerus="yes">
-        <source>%1 comptage(s) dans l'histogramme</source>
+        <source>%1 comptage(s) dans l&apos;histogramme</source>
         <translation>
-            <numerusform>%1 count in the histogram</numerusform><numerusform>%1 counts in the histogram</numerusform></translation>
+            <numerusform>%1 count in the histogram</numerusform>
+            <numerusform>%1 counts in the histogram</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -445,7 +503,9 @@ on a virtual clock and writes them to standard output, in the CSV format of save
     <message numerus="yes">
         <source>%1 comptage(s), de %2 à %3 désintégrations ; le plus fréquent : %4 (%5 fois).</source>
         <translation>
-            <numerusform>%1 count, from %2 to %3 disintegrations; the most frequent: %4 (%5 times).</numerusform><numerusform>%1 counts, from %2 to %3 disintegrations; the most frequent: %4 (%5 times).</numerusform></translation>
+            <numerusform>%1 count, from %2 to %3 disintegrations; the most frequent: %4 (%5 times).</numerusform>
+            <numerusform>%1 counts, from %2 to %3 disintegrations; the most frequent: %4 (%5 times).</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -511,6 +571,24 @@ on a virtual clock and writes them to standard output, in the CSV format of save
     </message>
 </context>
 <context>
+    <name>TDialogueFichier</name>
+    <message>
+        <source>Un nom de fichier ne peut pas contenir de guillemet droit (&quot;).</source>
+        <translation>A file name cannot contain a straight double quote (&quot;).</translation>
+    </message>
+    <message>
+        <source>« %1 » ne peut pas être ouvert : %2.</source>
+        <translation>“%1” cannot be opened: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TDialogueImpression</name>
+    <message>
+        <source>Le fichier « %1 » ne peut pas recevoir l&apos;impression : %2.</source>
+        <translation>The file “%1” cannot receive the print: %2.</translation>
+    </message>
+</context>
+<context>
     <name>TEnregistrement</name>
     <message>
         <source>Enregistrer les comptages</source>
@@ -537,11 +615,11 @@ on a virtual clock and writes them to standard output, in the CSV format of save
         <translation>Save the counts before quitting?</translation>
     </message>
     <message>
-        <source>Un comptage n'a pas été enregistré.</source>
+        <source>Un comptage n&apos;a pas été enregistré.</source>
         <translation>One count has not been saved.</translation>
     </message>
     <message>
-        <source>%1 comptages n'ont pas été enregistrés.</source>
+        <source>%1 comptages n&apos;ont pas été enregistrés.</source>
         <translation>%1 counts have not been saved.</translation>
     </message>
     <message>
@@ -567,10 +645,6 @@ on a virtual clock and writes them to standard output, in the CSV format of save
     <message>
         <source>Tous les fichiers (*)</source>
         <translation>All files (*)</translation>
-    </message>
-    <message>
-        <source>« %1 » n'a pas pu être lu : %2</source>
-        <translation>“%1” could not be read: %2</translation>
     </message>
     <message>
         <source>Comptages lus : %1 (fichiers : %2)</source>
@@ -604,7 +678,7 @@ on a virtual clock and writes them to standard output, in the CSV format of save
         <translation>Counting disintegrations: %1 of %2 s each</translation>
     </message>
     <message>
-        <source>Histogramme envoyé à l'imprimante « %1 »</source>
+        <source>Histogramme envoyé à l&apos;imprimante « %1 »</source>
         <translation>Histogram sent to the printer “%1”</translation>
     </message>
     <message>
@@ -644,7 +718,7 @@ on a virtual clock and writes them to standard output, in the CSV format of save
         <translation>Mean deviation</translation>
     </message>
     <message>
-        <source>Coeff d'activité</source>
+        <source>Coeff d&apos;activité</source>
         <translation>Activity coeff</translation>
     </message>
     <message>
@@ -696,19 +770,19 @@ on a virtual clock and writes them to standard output, in the CSV format of save
         <translation>Mean interval between two disintegrations, from 10 to 1000 milliseconds</translation>
     </message>
     <message>
-        <source>Calcule la moyenne, les écarts et l'activité en becquerels</source>
+        <source>Calcule la moyenne, les écarts et l&apos;activité en becquerels</source>
         <translation>Calculates the mean, the deviations and the activity in becquerels</translation>
     </message>
     <message>
-        <source>Imprime l'histogramme</source>
+        <source>Imprime l&apos;histogramme</source>
         <translation>Prints the histogram</translation>
     </message>
     <message>
-        <source>Efface l'histogramme et le nombre de mesures</source>
+        <source>Efface l&apos;histogramme et le nombre de mesures</source>
         <translation>Clears the histogram and the number of measurements</translation>
     </message>
     <message>
-        <source>Cache les repères sous l'histogramme</source>
+        <source>Cache les repères sous l&apos;histogramme</source>
         <translation>Hides the markers under the histogram</translation>
     </message>
     <message>
@@ -752,7 +826,7 @@ on a virtual clock and writes them to standard output, in the CSV format of save
         <translation>Counting time in seconds</translation>
     </message>
     <message>
-        <source>Coefficient d'activité en millisecondes</source>
+        <source>Coefficient d&apos;activité en millisecondes</source>
         <translation>Activity coefficient in milliseconds</translation>
     </message>
     <message>
@@ -788,7 +862,7 @@ on a virtual clock and writes them to standard output, in the CSV format of save
         <translation>&amp;Edit</translation>
     </message>
     <message>
-        <source>&amp;Annuler l'effacement</source>
+        <source>&amp;Annuler l&apos;effacement</source>
         <translation>&amp;Undo clear</translation>
     </message>
     <message>
@@ -860,7 +934,7 @@ on a virtual clock and writes them to standard output, in the CSV format of save
         <translation>About Radioactivité</translation>
     </message>
     <message>
-        <source>Agrandir à %1 % : la fenêtre ne tiendrait plus sur l'écran</source>
+        <source>Agrandir à %1 % : la fenêtre ne tiendrait plus sur l&apos;écran</source>
         <translation>Zoom to %1 %: the window would no longer fit on the screen</translation>
     </message>
     <message>
@@ -872,8 +946,8 @@ on a virtual clock and writes them to standard output, in the CSV format of save
         <translation>&amp;Statistics</translation>
     </message>
     <message>
-        <source>&lt;p&gt;&lt;b&gt;Radioactivité&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Simulateur de comptage radioactif pour la classe de physique.&lt;/p&gt;&lt;p&gt;Logiciel libre, sous licence GNU GPL version 3 ou ultérieure.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;%2&lt;/a&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Radioactivité&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;A simulator of radioactive counting for the physics class.&lt;/p&gt;&lt;p&gt;Free software, under the GNU GPL version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href="%2"&gt;%2&lt;/a&gt;&lt;/p&gt;</translation>
+        <source>&lt;p&gt;&lt;b&gt;Radioactivité&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;Simulateur de comptage radioactif pour la classe de physique.&lt;/p&gt;&lt;p&gt;Logiciel libre, sous licence GNU GPL version 3 ou ultérieure.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Radioactivité&lt;/b&gt; %1&lt;/p&gt;&lt;p&gt;A simulator of radioactive counting for the physics class.&lt;/p&gt;&lt;p&gt;Free software, under the GNU GPL version 3 or later.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;%2&quot;&gt;%2&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&amp;Ouvrir des comptages…</source>
@@ -898,7 +972,9 @@ on a virtual clock and writes them to standard output, in the CSV format of save
     <message numerus="yes">
         <source>%n mesures</source>
         <translation>
-            <numerusform>%n count</numerusform><numerusform>%n counts</numerusform></translation>
+            <numerusform>%n count</numerusform>
+            <numerusform>%n counts</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -948,7 +1024,7 @@ on a virtual clock and writes them to standard output, in the CSV format of save
         <translation>Counting &amp;interval (s):</translation>
     </message>
     <message>
-        <source>&amp;Nombre d'intervalles :</source>
+        <source>&amp;Nombre d&apos;intervalles :</source>
         <translation>&amp;Number of intervals:</translation>
     </message>
     <message>
@@ -1020,7 +1096,7 @@ on a virtual clock and writes them to standard output, in the CSV format of save
         <translation>nuclei left</translation>
     </message>
     <message>
-        <source>Lancez une série : l'ajustement de la loi de décroissance s'affichera ici.</source>
+        <source>Lancez une série : l&apos;ajustement de la loi de décroissance s&apos;affichera ici.</source>
         <translation>Start a series: the fit of the decay law will show here.</translation>
     </message>
     <message>
@@ -1032,11 +1108,7 @@ on a virtual clock and writes them to standard output, in the CSV format of save
         <translation>Fit of the decay law (maximum likelihood, Poisson counts): T½ = %1 s; initial activity A0 = %2 counts/s.</translation>
     </message>
     <message>
-        <source>Bruit de fond soustrait : %1 coups/s (mesuré : %2 coups en %3 s).</source>
-        <translation>Background subtracted: %1 counts/s (measured: %2 counts in %3 s).</translation>
-    </message>
-    <message>
-        <source>Bruit de fond non mesuré : rien n'est soustrait, et la demi-vie en est surestimée (Mesurer le bruit de fond).</source>
+        <source>Bruit de fond non mesuré : rien n&apos;est soustrait, et la demi-vie en est surestimée (Mesurer le bruit de fond).</source>
         <translation>Background not measured: nothing is subtracted, and the half-life comes out too long (Measure the background).</translation>
     </message>
     <message>
@@ -1044,7 +1116,7 @@ on a virtual clock and writes them to standard output, in the CSV format of save
         <translation>χ² = %1 for %2 degrees of freedom.</translation>
     </message>
     <message>
-        <source>Attention : l'ajustement ne s'est pas stabilisé.</source>
+        <source>Attention : l&apos;ajustement ne s&apos;est pas stabilisé.</source>
         <translation>Warning: the fit did not settle.</translation>
     </message>
     <message>
@@ -1112,14 +1184,6 @@ on a virtual clock and writes them to standard output, in the CSV format of save
         <translation>CSV table (*.csv)</translation>
     </message>
     <message>
-        <source>L'impression n'a pas pu commencer.</source>
-        <translation>Printing could not start.</translation>
-    </message>
-    <message>
-        <source>L'impression a échoué.</source>
-        <translation>Printing failed.</translation>
-    </message>
-    <message>
         <source>noyaux restants à la fin</source>
         <translation>nuclei left at the end</translation>
     </message>
@@ -1163,11 +1227,43 @@ on a virtual clock and writes them to standard output, in the CSV format of save
         <source>Im&amp;primer…</source>
         <translation>&amp;Print…</translation>
     </message>
+    <message>
+        <source>Série en cours : l&apos;ajustement s&apos;affichera à la fin de la série.</source>
+        <translation>Series running: the fit will be shown when it ends.</translation>
+    </message>
+    <message>
+        <source>%1 coups en %2 s</source>
+        <translation>%1 counts in %2 s</translation>
+    </message>
+    <message>
+        <source>Bruit de fond mesuré : %1 coups/s (%2).</source>
+        <translation>Background measured: %1 counts/s (%2).</translation>
+    </message>
+    <message>
+        <source>Ajustement de la loi de décroissance (quasi-vraisemblance, temps mort de %3 µs pris en compte) : T½ = %1 s ; activité initiale A0 = %2 coups/s.</source>
+        <translation>Fit of the decay law (quasi-likelihood, dead time of %3 µs taken into account): T½ = %1 s; initial activity A0 = %2 counts/s.</translation>
+    </message>
+    <message>
+        <source>Bruit de fond soustrait : %1 coups/s (mesuré : %2).</source>
+        <translation>Background subtracted: %1 counts/s (measured: %2).</translation>
+    </message>
+    <message>
+        <source>Bruit de fond non mesuré : rien n&apos;est soustrait (la série a été faite sans bruit de fond).</source>
+        <translation>Background not measured: nothing is subtracted (the series was made without background).</translation>
+    </message>
+    <message>
+        <source>La série ne détermine pas la demi-vie (incertitude de %1) : trop courte ou trop peu de coups pour la comparer à une référence ; allongez-la ou prenez une source plus active.</source>
+        <translation>The series does not determine the half-life (uncertainty of %1): too short or too few counts to compare it with a reference; make it longer or take a more active source.</translation>
+    </message>
+    <message>
+        <source>La demi-vie n&apos;est pas déterminée : pas de comparaison avec une référence.</source>
+        <translation>The half-life is not determined: no comparison with a reference.</translation>
+    </message>
 </context>
 <context>
     <name>TPanneauStatistiques</name>
     <message>
-        <source>Aucun comptage dans l'histogramme : les figures s'afficheront ici dès le premier.</source>
+        <source>Aucun comptage dans l&apos;histogramme : les figures s&apos;afficheront ici dès le premier.</source>
         <translation>No counts in the histogram: the figures will show here from the first one.</translation>
     </message>
     <message>
@@ -1191,12 +1287,12 @@ on a virtual clock and writes them to standard output, in the CSV format of save
         <translation>Mean: %1</translation>
     </message>
     <message>
-        <source>Écart type σ (divisé par N, celui de « Calcul », ECARTYPEP d'un tableur) : %1</source>
-        <translation>Standard deviation σ (divided by N, that of “Calculate”, a spreadsheet's STDEV.P): %1</translation>
+        <source>Écart type σ (divisé par N, celui de « Calcul », ECARTYPEP d&apos;un tableur) : %1</source>
+        <translation>Standard deviation σ (divided by N, that of “Calculate”, a spreadsheet&apos;s STDEV.P): %1</translation>
     </message>
     <message>
-        <source>Écart type expérimental s (divisé par N − 1, ECARTYPE d'un tableur) : %1</source>
-        <translation>Experimental standard deviation s (divided by N − 1, a spreadsheet's STDEV): %1</translation>
+        <source>Écart type expérimental s (divisé par N − 1, ECARTYPE d&apos;un tableur) : %1</source>
+        <translation>Experimental standard deviation s (divided by N − 1, a spreadsheet&apos;s STDEV): %1</translation>
     </message>
     <message>
         <source>Écart type expérimental s (divisé par N − 1) : — (un seul comptage)</source>
@@ -1259,7 +1355,7 @@ on a virtual clock and writes them to standard output, in the CSV format of save
         <translation>The counts are consistent with a Poisson law (5 % level).</translation>
     </message>
     <message>
-        <source>Les comptages s'écartent d'une loi de Poisson (seuil de 5 %).</source>
+        <source>Les comptages s&apos;écartent d&apos;une loi de Poisson (seuil de 5 %).</source>
         <translation>The counts depart from a Poisson law (5 % level).</translation>
     </message>
     <message>
@@ -1303,7 +1399,7 @@ on a virtual clock and writes them to standard output, in the CSV format of save
         <translation>durations</translation>
     </message>
     <message>
-        <source>coefficients d'activité</source>
+        <source>coefficients d&apos;activité</source>
         <translation>activity coefficients</translation>
     </message>
     <message>
@@ -1311,7 +1407,7 @@ on a virtual clock and writes them to standard output, in the CSV format of save
         <translation>sources</translation>
     </message>
     <message>
-        <source>L'histogramme mêle des comptages de réglages différents (%1) : pas de valeur de référence.</source>
+        <source>L&apos;histogramme mêle des comptages de réglages différents (%1) : pas de valeur de référence.</source>
         <translation>The histogram mixes counts made at different settings (%1): no reference value.</translation>
     </message>
     <message>
@@ -1327,16 +1423,16 @@ on a virtual clock and writes them to standard output, in the CSV format of save
         <translation>Normalised gap |m − m_ref| / u = %1: the result is consistent with the reference value (gap of 2 or less).</translation>
     </message>
     <message>
-        <source>Écart normalisé |m − m_ref| / u = %1 : le résultat n'est pas compatible avec la valeur de référence (écart supérieur à 2).</source>
+        <source>Écart normalisé |m − m_ref| / u = %1 : le résultat n&apos;est pas compatible avec la valeur de référence (écart supérieur à 2).</source>
         <translation>Normalised gap |m − m_ref| / u = %1: the result is not consistent with the reference value (gap above 2).</translation>
     </message>
     <message>
-        <source>L'histogramme mêle des comptages faits avec et sans le son : pas de valeur de référence.</source>
+        <source>L&apos;histogramme mêle des comptages faits avec et sans le son : pas de valeur de référence.</source>
         <translation>The histogram mixes counts made with and without the sound: no reference value.</translation>
     </message>
     <message>
-        <source>Les fichiers ne disent pas si le son était actif : la valeur de référence est celle des comptages sans le son.</source>
-        <translation>The files do not say whether the sound was on: the reference value is that of counts without the sound.</translation>
+        <source>Les fichiers ne disent pas si le son était actif pendant les comptages : pas de valeur de référence.</source>
+        <translation>The files do not say whether the click was on during the counts: no reference value.</translation>
     </message>
 </context>
 </TS>
