@@ -134,6 +134,10 @@ void TForm1::connecte()
         Label2->display(tr("%n mesures", nullptr, m_compteur->nbmesures()));
         afficheEtat();
     });
+    connect(m_comptages, &TComptages::annulableChange, this, [this](bool annulable) {
+        if (!annulable)
+            m_marquesAvantOuverture.reset();
+    });
     // Each count records whether the click held its intervals.
     m_comptages->setClic(chsound->isChecked());
     connect(chsound, &QCheckBox::toggled, m_comptages, &TComptages::setClic);
@@ -268,6 +272,7 @@ void TForm1::resumeStatistiques(const TStatistiques& s)
 
 void TForm1::comclsClick()
 {
+    m_marquesAvantOuverture.reset(); // Ctrl+Z now gives back what "CLS all" erased
     m_comptages->effacetout();
     pic->clear();
 }

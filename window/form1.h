@@ -16,6 +16,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -225,6 +226,15 @@ private:
     std::unique_ptr<TCompteur> m_compteur;
     TComptages* m_comptages = nullptr;
     std::unique_ptr<QPrinter> m_printer;
+    // The markers and the activity text as "Ouvrir" found them: a data set
+    // opened is a new document, and Ctrl+Z, which gives its counts back,
+    // gives them back too. Only while that is what Ctrl+Z would undo.
+    struct Marques {
+        std::array<QRect, 5> places;
+        std::array<bool, 5> visibles{};
+        QString activite;
+    };
+    std::optional<Marques> m_marquesAvantOuverture;
     bool m_premierAffichage = true;
     int m_framePolls = 0; // polls left before the frame is known
     QWidget* m_focusRendu = nullptr;

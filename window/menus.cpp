@@ -9,8 +9,10 @@
 #include "comptages.h"
 #include "convergence.h"
 #include "courbes.h"
+#include "label.h"
 #include "laboratoire.h"
 #include "resultat.h"
+#include "shape.h"
 #include "nombres.h"
 #include "sources.h"
 #include "textes.h"
@@ -311,7 +313,16 @@ void TForm1::enregistreComptages()
 
 void TForm1::annuleEffacement()
 {
+    const std::optional<Marques> marques = m_comptages->annulable() ? m_marquesAvantOuverture : std::nullopt;
     m_comptages->annuleEffacement();
+    if (!marques)
+        return;
+    const auto m = marqueurs();
+    for (std::size_t k = 0; k < m.size(); ++k) {
+        m[k]->setGeometry(marques->places[k]);
+        m[k]->setVisible(marques->visibles[k]);
+    }
+    Label4->display(marques->activite);
 }
 
 void TForm1::closeEvent(QCloseEvent* e)
@@ -325,8 +336,21 @@ void TForm1::closeEvent(QCloseEvent* e)
 
 void TForm1::ouvreComptages()
 {
-    if (m_enregistrement->ouvre(true))
-        suitReglagesLus();
+    Marques avant;
+    const auto m = marqueurs();
+    for (std::size_t k = 0; k < m.size(); ++k) {
+        avant.places[k] = m[k]->geometry();
+        avant.visibles[k] = m[k]->isVisible();
+    }
+    avant.activite = Label4->text();
+    if (!m_enregistrement->ouvre(true))
+        return;
+    // The last "Calcul" was of other counts: on the new axis its markers
+    // would mark wrong values. Hidden as "CLS écarts" hides them.
+    comecartClick();
+    Label4->display(QString());
+    m_marquesAvantOuverture = avant;
+    suitReglagesLus();
 }
 
 void TForm1::ajouteComptages()

@@ -301,15 +301,44 @@ void TestClasse::openReplacesAndCanBeUndone()
         l.finirComptage();
     }
     const Histogramme avant = l.compteur().histo();
-    l.fichiersOuverts = {ecrit(QStringLiteral("un.csv"), kEntete + "\r\n1;4;2;200;gauss\r\n")};
     l.form->show();
     QVERIFY(QTest::qWaitForWindowActive(l.form.get()));
+    QTest::mouseClick(l.bouton("comcalc"), Qt::LeftButton);
+    const QStringList marqueurs{QStringLiteral("moyshape"), QStringLiteral("shapecart1"), QStringLiteral("shapecart2"),
+                                QStringLiteral("shapecartk1"), QStringLiteral("shapecartk2")};
+    const auto etat = [&] {
+        QStringList e;
+        for (const QString& m : marqueurs) {
+            const QWidget* w = l.form->findChild<QWidget*>(m);
+            e << QStringLiteral("%1 %2 %3").arg(m).arg(w->isVisible()).arg(w->x());
+        }
+        return e << l.texte("Label4");
+    };
+    const QStringList calcul = etat();
+    QVERIFY(calcul.last().endsWith(QStringLiteral("Bq")));
+    // Opened counts are another document: no marker nor activity of the
+    // last "Calcul" stays over them, on an axis where it would be wrong.
+    l.fichiersOuverts = {ecrit(QStringLiteral("un.csv"), kEntete + "\r\n1;40;2;200;gauss\r\n")};
     QTest::keySequence(l.form->windowHandle(), QKeySequence::Open);
     QCOMPARE(l.compteur().mesures().size(), std::size_t{1});
+    for (const QString& m : marqueurs)
+        QVERIFY2(!l.form->findChild<QWidget*>(m)->isVisible(), qPrintable(m));
+    QCOMPARE(l.texte("Label4"), QString());
     QTest::keySequence(l.form->windowHandle(), QKeySequence::Undo);
     QCOMPARE(l.compteur().histo(), avant);
     QCOMPARE(l.compteur().mesures().size(), std::size_t{3});
     QCOMPARE(l.pic()->series().count(), std::size_t{3});
+    QCOMPARE(etat(), calcul); // the markers and the activity with them
+
+    // "CLS all" leaves the markers as they are, and so does its undo.
+    l.fichiersOuverts = {ecrit(QStringLiteral("un.csv"), kEntete + "\r\n1;40;2;200;gauss\r\n")};
+    QTest::keySequence(l.form->windowHandle(), QKeySequence::Open);
+    QTest::mouseClick(l.bouton("comcalc"), Qt::LeftButton);
+    const QStringList ouvert = etat();
+    QTest::mouseClick(l.bouton("comcls"), Qt::LeftButton);
+    QCOMPARE(etat(), ouvert);
+    QTest::keySequence(l.form->windowHandle(), QKeySequence::Undo);
+    QCOMPARE(etat(), ouvert);
 }
 
 // Affichage ▸ Convergence (F4) after 1000 fast counts: the running mean and
