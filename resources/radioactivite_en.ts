@@ -1434,5 +1434,13 @@ its uncertainty, background, its uncertainty, chi-squared, degrees of freedom, d
         <source>Les fichiers ne disent pas si le son était actif pendant les comptages : pas de valeur de référence.</source>
         <translation>The files do not say whether the click was on during the counts: no reference value.</translation>
     </message>
+    <message>
+        <source>Incertitude-type sur la moyenne u = s / √N : — (tous les comptages sont égaux, elle ne peut pas être estimée)</source>
+        <translation>Standard uncertainty of the mean u = s / √N: — (all the counts are equal, it cannot be estimated)</translation>
+    </message>
+    <message>
+        <source>m = %1 désintégrations par comptage (N = %2) : tous les comptages sont égaux, et l&apos;incertitude-type ne peut pas être estimée à partir de comptages identiques.</source>
+        <translation>m = %1 disintegrations per count (N = %2): all the counts are equal, and the standard uncertainty cannot be estimated from identical counts.</translation>
+    </message>
 </context>
 </TS>

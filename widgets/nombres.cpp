@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -52,4 +53,16 @@ QString TNombres::decimal(double v, int decimales) const
 QString TNombres::pourcent(double part, int decimales) const
 {
     return decimal(100 * part, decimales) + QStringLiteral("\u00A0%");
+}
+
+QString TNombres::pourcentSignificatif(double part) const
+{
+    const double p = 100 * std::fabs(part);
+    if (!(p > 0) || !std::isfinite(p))
+        return pourcent(part);
+    int e = static_cast<int>(std::floor(std::log10(p)));
+    // 0,0996 rounds to 0,10: its two figures start one place higher.
+    if (std::round(p / std::pow(10.0, e - 1)) >= 100)
+        ++e;
+    return pourcent(part, std::clamp(1 - e, 1, 12));
 }

@@ -17,6 +17,9 @@ public:
     QString decimal(double v, int decimales) const;
     // A share of 1 as a percentage, with a no-break space before the sign.
     QString pourcent(double part, int decimales = 1) const;
+    // A relative uncertainty: to two significant figures, at least one
+    // decimal (0,045 %, 4,5 %, 12,3 %), so that a small one is not "0,0 %".
+    QString pourcentSignificatif(double part) const;
 
 private:
     QString m_separateur;

@@ -37,10 +37,14 @@ QString texteStatistiques(const TFigures& f, const TNombres& x)
     l << QCoreApplication::translate("TPanneauStatistiques", "σ / √moyenne : %1 (1 pour une source réelle)")
              .arg(m > 0 ? x.decimal(f.sigma / racine, 2) : QStringLiteral("—"));
     l << QCoreApplication::translate("TPanneauStatistiques", "Écart moyen : %1").arg(x.decimal(f.ecartMoyen, 2));
-    l << (f.n > 1 ? QCoreApplication::translate("TPanneauStatistiques", "Incertitude-type sur la moyenne u = s / √N : %1").arg(x.decimal(f.u, 3))
-                  : QCoreApplication::translate("TPanneauStatistiques", "Incertitude-type sur la moyenne u = s / √N : — (un seul comptage)"));
+    // Counts all alike have s = 0: that is no uncertainty of 0.
+    const bool egaux = f.n > 1 && !(f.u > 0);
+    l << (f.n <= 1 ? QCoreApplication::translate("TPanneauStatistiques", "Incertitude-type sur la moyenne u = s / √N : — (un seul comptage)")
+          : egaux  ? QCoreApplication::translate("TPanneauStatistiques",
+                                                 "Incertitude-type sur la moyenne u = s / √N : — (tous les comptages sont égaux, elle ne peut pas être estimée)")
+                   : QCoreApplication::translate("TPanneauStatistiques", "Incertitude-type sur la moyenne u = s / √N : %1").arg(x.decimal(f.u, 3)));
     l << QCoreApplication::translate("TPanneauStatistiques", "Incertitude relative u / moyenne : %1")
-             .arg(m > 0 && f.n > 1 ? x.pourcent(f.u / m) : QStringLiteral("—"));
+             .arg(m > 0 && f.n > 1 && !egaux ? x.pourcentSignificatif(f.u / m) : QStringLiteral("—"));
     if (f.unSigma.haut >= f.unSigma.bas)
         l << QCoreApplication::translate("TPanneauStatistiques", "Comptages entre les repères verts (moyenne ± σ : %1) : %2")
                  .arg(classes(f.unSigma), part(f.unSigma));
@@ -80,6 +84,12 @@ QString texteResultat(const TResultat& r, const std::optional<TReference>& refer
     if (r.n == 1) {
         l << QCoreApplication::translate("TPanneauStatistiques",
                                          "Un seul comptage : il en faut au moins deux pour une incertitude-type.");
+    } else if (!(r.moyenne.u > 0)) {
+        // "m = 7 ± 0" would claim an exact mean: identical counts say nothing of their spread.
+        l << QCoreApplication::translate("TPanneauStatistiques",
+                                         "m = %1 désintégrations par comptage (N = %2) : tous les comptages sont égaux, et "
+                                         "l'incertitude-type ne peut pas être estimée à partir de comptages identiques.")
+                 .arg(x.decimal(r.moyenne.valeur, 0), x.entier(r.n));
     } else {
         l << QCoreApplication::translate("TPanneauStatistiques", "m = %1 (u = s / √N, N = %2)")
                  .arg(ecrit(r.moyenne, QT_TRANSLATE_NOOP("TPanneauStatistiques", "désintégrations par comptage")),
@@ -89,7 +99,7 @@ QString texteResultat(const TResultat& r, const std::optional<TReference>& refer
                      .arg(ecrit(*r.activite, QT_TRANSLATE_NOOP("TPanneauStatistiques", "Bq")));
         if (r.moyenne.valeur > 0)
             l << QCoreApplication::translate("TPanneauStatistiques", "Incertitude relative u / m : %1")
-                     .arg(x.pourcent(r.incertitudeRelative));
+                     .arg(x.pourcentSignificatif(r.incertitudeRelative));
     }
     const TReglagesCommuns& c = r.reglages;
     if (!c.tous()) {

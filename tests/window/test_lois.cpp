@@ -7,6 +7,9 @@
 #include "lecon.h"
 #include "nombres.h"
 #include "panneau.h"
+#include "resultat.h"
+#include "graine.h"
+#include "virtuel.h"
 
 #include <QAction>
 #include <QLabel>
@@ -241,6 +244,11 @@ void TestLois::numbersAreWrittenTheFrenchWay_data()
     QTest::newRow("no minus zero") << x.decimal(-0.001, 2) << QStringLiteral("0,00");
     QTest::newRow("negative") << x.decimal(-2.5, 1) << QStringLiteral("−2,5");
     QTest::newRow("percent") << x.pourcent(0.68269) << QStringLiteral("68,3\u00A0%");
+    // A relative uncertainty to two significant figures, one decimal at least.
+    QTest::newRow("small relative uncertainty") << x.pourcentSignificatif(0.00045) << QStringLiteral("0,045\u00A0%");
+    QTest::newRow("rounding up a place") << x.pourcentSignificatif(0.000996) << QStringLiteral("0,10\u00A0%");
+    QTest::newRow("a few percent") << x.pourcentSignificatif(0.0451) << QStringLiteral("4,5\u00A0%");
+    QTest::newRow("tens of percent") << x.pourcentSignificatif(0.1234) << QStringLiteral("12,3\u00A0%");
     QTest::newRow("point") << TNombres(QStringLiteral(".")).decimal(9.456, 2) << QStringLiteral("9.46");
 }
 
@@ -278,6 +286,33 @@ void TestLois::panelTexts()
     const QString seul = texteStatistiques(figuresComptages(un), x);
     QVERIFY(seul.contains(QStringLiteral("u = s / √N : — (un seul comptage)")));
     QVERIFY(seul.contains(QStringLiteral("pas assez de comptages pour conclure")));
+
+    // Counts all alike: no uncertainty of zero is claimed, nor a verdict.
+    std::vector<TCompteur::Mesure> egaux(12, TCompteur::Mesure{7, 200, 2});
+    Histogramme h7(kCellules, 0);
+    h7[7] = 12;
+    const QString figures = texteStatistiques(figuresComptages(h7), x);
+    QVERIFY2(figures.contains(QStringLiteral("u = s / √N : — (tous les comptages sont égaux")) &&
+                 figures.contains(QStringLiteral("Incertitude relative u / moyenne : —")),
+             qPrintable(figures));
+    const TResultat r = resultatComptages(egaux);
+    const QString resultat = texteResultat(r, valeurReference(TReglage{2, 200, TCompteur::Source::Gauss}, false),
+                                           TComptages::Clic::Coupe, x);
+    QVERIFY2(resultat.contains(QStringLiteral("tous les comptages sont égaux")) && !resultat.contains(QStringLiteral("± 0")) &&
+                 !resultat.contains(QStringLiteral("compatible")),
+             qPrintable(resultat));
+    // 1000 counts at 10 ms and 10 s: u / m is about 0,05 %, not "0,0 %";
+    // written to two figures, it reads back within half a unit of the last.
+    const auto mille = comptagesVirtuels(1000, {10, 10, TCompteur::Source::Gauss, false}, grainesFixes(7));
+    const TResultat grand = resultatComptages(mille);
+    const QString texte = texteResultat(grand, std::nullopt, TComptages::Clic::Coupe, x);
+    const QRegularExpressionMatch lu =
+        QRegularExpression(QStringLiteral("Incertitude relative u / m : (\\d+),(\\d+)\u00A0%")).match(texte);
+    QVERIFY2(lu.hasMatch(), qPrintable(texte));
+    const double ecrit = (lu.captured(1) + '.' + lu.captured(2)).toDouble();
+    const double pas = std::pow(10.0, -lu.captured(2).size());
+    QVERIFY2(std::abs(ecrit - 100 * grand.incertitudeRelative) <= pas / 2 + 1e-12 && ecrit >= 10 * pas,
+             qPrintable(texte));
 }
 
 // Under an Arabic locale Qt would write some figures in Arabic-Indic digits
