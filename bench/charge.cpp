@@ -25,6 +25,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <clocale>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -61,6 +62,9 @@ double charge(int ms)
 int enfant(int argc, char** argv, bool precise, int seconds)
 {
     QApplication app(argc, argv);
+    // Qt took the desktop's locale: under fr_FR printf would write decimal
+    // commas, which the parent's sscanf (in the C locale) stops at.
+    std::setlocale(LC_NUMERIC, "C");
     Environnement env = environnementReel();
     const auto* horloge = dynamic_cast<const QtTimer*>(env.timer1.get());
     if (precise) {
