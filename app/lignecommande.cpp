@@ -62,7 +62,7 @@ int echec(const QString& ligne)
 // The exit status of an output that could not be written whole.
 constexpr int kEchecEcriture = 3;
 // The exit status of a series the fit cannot take (said on standard error).
-constexpr int kEchecAjustement = 1;
+constexpr int kEchecAjustement = 4;
 
 // Standard output closed when the program started: its descriptor is held
 // on /dev/null, so that no file the program opens takes its number (and

@@ -277,7 +277,7 @@ for reglages in [
               and v[7] == ref[8] and v[8] == float(reglages["temps-mort"]))
     check(f"--ajustement {reglages}", ok, f"{r.stdout!r} {r.stderr!r} against {g.stdout!r} {g.stderr!r}")
 r = run("--decroissance", "--demi-vie", "69.54", "--intervalles", "2", "--ajustement", "--graine", "1")
-check("--ajustement on too short a series: its reason, exit 1",
-      r.returncode == 1 and not r.stdout and "3 intervalles" in r.stderr, f"exit {r.returncode} {r.stderr!r}")
+check("--ajustement on too short a series: its reason, exit 4",
+      r.returncode == 4 and not r.stdout and "3 intervalles" in r.stderr, f"exit {r.returncode} {r.stderr!r}")
 
 sys.exit(1 if failures else 0)

@@ -583,8 +583,8 @@ TEST(Ajustement, SettlesOnAWeakSourceUnderAStrongBackground)
 }
 
 // At 2000 /s the tube loses a third of its counts at 200 µs and half at
-// 500 µs. Modelled, the fit covers the true values as its uncertainties say:
-// 300 series each (binomial sd of the shares: 2.7 % and 1.2 %), the
+// 500 µs. Modelled, the fit covers the true values as its uncertainties say
+// (600 series each, binomial sd of the shares 1.9 % and 0.85 %), the
 // background measured over the same intervals based at baseBruitDeFond(j),
 // as the laboratory measures it. Ignoring the dead time makes the half-life
 // long by tens of uncertainties.
@@ -595,7 +595,7 @@ TEST(Ajustement, TakesTheDeadTimeIntoAccount)
         const ReglagesDecroissance r = reglages(69.54, 2000, 0.4, 10, 30, tempsMort);
         ReglagesDecroissance rb = r;
         rb.activite = 0;
-        constexpr int kSeries = 300;
+        constexpr int kSeries = 600;
         int un = 0, deux = 0, activite = 0, ignoreUn = 0;
         double biais = 0;
         for (std::uint32_t j = 1; j <= kSeries; ++j) {
@@ -612,9 +612,9 @@ TEST(Ajustement, TakesTheDeadTimeIntoAccount)
             const TAjustement poisson = ajusteDecroissance(coups, r.intervalleS, bruit);
             ignoreUn += poisson.ecartNormalise(r.demiVieS) <= 1;
         }
-        EXPECT_NEAR(un / double(kSeries), 0.6827, 0.055);
-        EXPECT_NEAR(deux / double(kSeries), 0.9545, 0.025);
-        EXPECT_NEAR(activite / double(kSeries), 0.6827, 0.055);
+        EXPECT_NEAR(un / double(kSeries), 0.6827, 0.04);
+        EXPECT_NEAR(deux / double(kSeries), 0.9545, 0.02);
+        EXPECT_NEAR(activite / double(kSeries), 0.6827, 0.04);
         EXPECT_LT(std::fabs(biais / kSeries), 3 / std::sqrt(double(kSeries)));
         EXPECT_LT(ignoreUn / double(kSeries), 0.05);
     }
