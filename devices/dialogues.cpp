@@ -3,11 +3,14 @@
 #include "exportation.h"
 
 #include <QDialogButtonBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrinter>
+#include <QPushButton>
+#include <QStandardPaths>
 
 void TDialogueFichier::accept()
 {
@@ -74,5 +77,48 @@ void TDialogueImpression::accept()
         printer()->setOutputFileName(m_lien);
         if (auto* champ = findChild<QLineEdit*>(QStringLiteral("filename")))
             champ->setText(m_lien);
+    }
+}
+
+namespace {
+QString s_dernierDossier; // of this run: a teacher saving each group's file saves them side by side
+} // namespace
+
+QString choisitFichierCsv(QWidget* parent, const QString& titre, const QString& nomPropose, const QString& nomObjet)
+{
+    TDialogueFichier d(parent, titre);
+    d.setObjectName(nomObjet);
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setNameFilter(TDialogueFichier::tr("Tableau CSV (*.csv)"));
+    d.setDefaultSuffix(QStringLiteral("csv")); // a name typed without it gets it
+    QString dossier = s_dernierDossier;
+    if (dossier.isEmpty() || !QDir(dossier).exists()) {
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        dossier = !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
+    }
+    d.setDirectory(dossier);
+    d.selectFile(nomPropose);
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
+        return {};
+    const QString chemin = d.selectedFiles().constFirst();
+    s_dernierDossier = QFileInfo(chemin).absolutePath();
+    return chemin;
+}
+
+ChoixQuitter demandeSiEnregistrer(QWidget* parent, const QString& question, const QString& detail,
+                                  const QString& nomObjet)
+{
+    QMessageBox box(QMessageBox::Question, TDialogueFichier::tr("Radioactivité"), question,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setObjectName(nomObjet);
+    box.setInformativeText(detail);
+    box.setDefaultButton(QMessageBox::Save);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return ChoixQuitter::Enregistrer;
+    case QMessageBox::Discard:
+        return ChoixQuitter::SansEnregistrer;
+    default:
+        return ChoixQuitter::Annuler;
     }
 }

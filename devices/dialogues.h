@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exportation.h"
+
 #include <QFileDialog>
 #include <QPrintDialog>
 
@@ -33,3 +35,16 @@ private:
     void verifieSortie();
     QString m_lien; // the link typed, given back to the printer once accepted
 };
+
+// The services every window of the program uses alike.
+
+// Where to save a CSV table: the system's dialog (TDialogueFichier), in the
+// folder last saved to during this run, else the documents folder, else
+// home, proposing `nomPropose` with ".csv" added to a name typed without
+// it. Empty when cancelled. `nomObjet` names the dialog for tests.
+QString choisitFichierCsv(QWidget* parent, const QString& titre, const QString& nomPropose, const QString& nomObjet);
+
+// Quitting with work never saved: the question with the platform's
+// standard buttons (Save, Discard, Cancel), Save the default.
+ChoixQuitter demandeSiEnregistrer(QWidget* parent, const QString& question, const QString& detail,
+                                  const QString& nomObjet);

@@ -1,56 +1,43 @@
 #include "laboratoire.h"
 
 #include "dialogues.h"
+#include "fermeture.h"
 #include "impression.h"
-
-#include "exportation.h"
-#include "graine.h"
 #include "qttimer.h"
-#include "resultat.h"
 #include "son.h"
 #include "trace.h"
+#include "vuedecroissance.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDir>
 #include <QDoubleSpinBox>
-#include <QElapsedTimer>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScreen>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QTableWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <chrono>
 #include <cmath>
 
 namespace {
-constexpr int kRythmeMs = 5;      // the real-time run's tick: a click within 5 ms of its instant
-constexpr qint64 kTrancheMs = 5;  // of work on virtual time between two turns of the event loop
-constexpr qint64 kDessinMs = 100; // virtual time: the plot brought up to date at most this often
 constexpr int kChoixDemiVie = static_cast<int>(std::size(kSourcesDecroissance));
 constexpr int kChoixInconnue = kChoixDemiVie + 1;
-
-const QColor kCouleurPoints(30, 90, 200);
-const QColor kCouleurLoi(20, 140, 60);
-const QColor kCouleurAjustement(200, 60, 30);
-const QColor kCouleurBruit(120, 120, 120);
+// The window at 100 %: the plot takes most of it.
+constexpr QSize kTaille(1100, 720);
 
 // The core's messages are French; the laboratory's context holds their
 // translations (listed in window/textes.cpp).
@@ -60,24 +47,13 @@ QString texteErreur(const std::exception& e)
 }
 } // namespace
 
-struct TLaboratoire::EnCours {
-    bool bruitDeFond = false;
-    bool tempsReel = false;
-    std::unique_ptr<TDecroissance> d; // its settings and base are the new series'
-
-    std::uint64_t debutMs = 0;
-    std::optional<TIntervalle> courant; // real time: the interval being played
-    std::size_t prochainClic = 0;
-    bool annule = false;
-    SerieExportee nouvelle; // kept only if the series runs to its end
-    QElapsedTimer depuisDessin; // virtual time: since the plot was last brought up to date
-};
-
 TLaboratoire::TLaboratoire(EnvironnementLabo env, QWidget* parent)
-    : QWidget(parent, Qt::Window), m_env(std::move(env)), m_nombres(m_env.separateur)
+    : QDialog(parent), m_env(std::move(env)), m_nombres(m_env.separateur)
 {
     setObjectName(QStringLiteral("laboratoire"));
     setWindowTitle(tr("Décroissance radioactive"));
+    // A window of its own beside the main one, with the usual title bar.
+    setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     if (!m_env.rythme)
         m_env.rythme = std::make_unique<QtTimer>();
     if (!m_env.maintenantMs)
@@ -90,28 +66,39 @@ TLaboratoire::TLaboratoire(EnvironnementLabo env, QWidget* parent)
         m_env.graine = [] { return static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()); };
     if (!m_env.erreur)
         m_env.erreur = [](const QString& m) { qCritical("%s", qPrintable(m)); };
-    m_env.rythme->setInterval(kRythmeMs);
-    m_env.rythme->setOnTick([this] { garde([this] { tic(); }); });
+    m_modele = new TModeleDecroissance(std::move(m_env.rythme), m_env.maintenantMs, this);
+    connect(m_modele, &TModeleDecroissance::change, this, &TLaboratoire::suitModele);
+    connect(m_modele, &TModeleDecroissance::progression, this, [this](int faits, int total) {
+        m_progression->setRange(0, std::max(total, 1));
+        m_progression->setValue(faits);
+    });
+    connect(m_modele, &TModeleDecroissance::clic, this, [this] {
+        if (m_son->isChecked() && m_env.son)
+            m_env.son->bip();
+    });
+    connect(m_modele, &TModeleDecroissance::echec, this, [this](const QString& message) {
+        m_env.erreur(QCoreApplication::translate("Decroissance", message.toUtf8().constData()));
+    });
     construit();
+    // Escape cancels a running series first; idle, it closes, as Ctrl+W does.
+    fermeAuClavier(*this, [this] {
+        if (!m_modele->enCours())
+            return false;
+        annule();
+        return true;
+    });
     sourceChoisie();
-    redessine();
+    suitModele();
 }
 
-TLaboratoire::~TLaboratoire()
-{
-    m_env.rythme->setEnabled(false);
-    m_env.rythme->setOnTick({});
-}
+TLaboratoire::~TLaboratoire() = default;
 
 void TLaboratoire::garde(const std::function<void()>& f)
 {
     try {
         f();
     } catch (const std::exception& e) {
-        if (m_enCours) { // a series that failed is over, its controls back
-            m_enCours->annule = true;
-            termine();
-        }
+        m_modele->annule(); // a series that failed is over, its controls back
         m_env.erreur(texteErreur(e));
     }
 }
@@ -178,7 +165,6 @@ void TLaboratoire::construit()
     m_mesurerBruit->setObjectName(QStringLiteral("mesurerBruit"));
     m_annuler = new QPushButton(tr("Annuler"), this);
     m_annuler->setObjectName(QStringLiteral("annulerSerie"));
-    m_annuler->setShortcut(QKeySequence(Qt::Key_Escape));
     m_annuler->setEnabled(false);
     m_reveler = new QPushButton(tr("Ré&véler la demi-vie"), this);
     m_reveler->setObjectName(QStringLiteral("reveler"));
@@ -200,6 +186,8 @@ void TLaboratoire::construit()
     copier->setObjectName(QStringLiteral("copierSerie"));
     auto* imprimer = new QPushButton(tr("Im&primer…"), this);
     imprimer->setObjectName(QStringLiteral("imprimerSerie"));
+    auto* fermer = new QPushButton(tr("Fermer"), this); // Escape and Ctrl+W close it too; its letters are taken
+    fermer->setObjectName(QStringLiteral("fermerLaboratoire"));
 
     auto* gauche = new QVBoxLayout;
     gauche->addWidget(reglages);
@@ -207,7 +195,7 @@ void TLaboratoire::construit()
         gauche->addWidget(w);
     gauche->addWidget(affichage);
     auto* sorties = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{enregistrer, copier, imprimer})
+    for (QWidget* w : std::initializer_list<QWidget*>{enregistrer, copier, imprimer, fermer})
         sorties->addWidget(w);
     gauche->addLayout(sorties);
     gauche->addStretch(1);
@@ -236,11 +224,14 @@ void TLaboratoire::construit()
     auto* tout = new QHBoxLayout(this);
     tout->addLayout(gauche);
     tout->addLayout(droite, 1);
-    resize(1100, 720);
+    // A dialog's buttons take Enter by default: here Enter in a field
+    // would start a series.
+    for (QPushButton* b : findChildren<QPushButton*>())
+        b->setAutoDefault(false);
 
     connect(m_source, &QComboBox::currentIndexChanged, this, [this] { garde([this] { sourceChoisie(); }); });
     connect(m_graine, &QLineEdit::textChanged, this, [this] {
-        if (m_source->currentIndex() == kChoixInconnue && !m_enCours)
+        if (m_source->currentIndex() == kChoixInconnue && !m_modele->enCours())
             garde([this] { sourceChoisie(); }); // the hidden source follows the seed typed
     });
     connect(m_lancer, &QPushButton::clicked, this, &TLaboratoire::lance);
@@ -250,6 +241,7 @@ void TLaboratoire::construit()
     connect(enregistrer, &QPushButton::clicked, this, &TLaboratoire::enregistre);
     connect(copier, &QPushButton::clicked, this, &TLaboratoire::copie);
     connect(imprimer, &QPushButton::clicked, this, &TLaboratoire::imprime);
+    connect(fermer, &QPushButton::clicked, this, &QWidget::close);
     for (QCheckBox* c : {m_log, m_noyaux, m_loi})
         connect(c, &QCheckBox::toggled, this, &TLaboratoire::redessine);
     connect(m_son, &QCheckBox::toggled, this, [this](bool on) {
@@ -258,51 +250,13 @@ void TLaboratoire::construit()
     });
 }
 
-const SerieExportee& TLaboratoire::serieAffichee() const
-{
-    return m_enCours && !m_enCours->bruitDeFond ? m_enCours->nouvelle : m_serie;
-}
-
-const SerieExportee& TLaboratoire::bruitAffiche() const
-{
-    return m_enCours && m_enCours->bruitDeFond ? m_enCours->nouvelle : m_bruit;
-}
-
-bool TLaboratoire::demiVieCachee() const
-{
-    // A series keeps the state it was made in: choosing another source
-    // afterwards does not show what was hidden.
-    const SerieExportee& s = serieAffichee();
-    if (!s.intervalles.empty())
-        return s.demiVieCachee;
-    return m_source->currentIndex() == kChoixInconnue && !m_revelee;
-}
-
-void TLaboratoire::tireInconnue()
-{
-    // The hidden half-life follows the seed (typed, or the clock's when
-    // none is), so that a class sharing a seed shares the source.
-    m_demiVieInconnue = demiVieInconnue(base());
-    m_revelee = false;
-}
-
 void TLaboratoire::sourceChoisie()
 {
-    // Another source is another experiment: the series, the background and
-    // the fit of the last one go (a hidden half-life with them).
-    m_serie = {};
-    m_bruit = {};
-    m_ajustement.reset();
-    m_erreurAjustement.clear();
     const int k = m_source->currentIndex();
     m_demiVie->setEnabled(k == kChoixDemiVie);
     if (k < kChoixDemiVie) {
         m_demiVie->setValue(kSourcesDecroissance[k].demiVieS);
-    } else if (k == kChoixInconnue) {
-        // A new unknown source each time it is chosen: its half-life is
-        // drawn now and kept for the series and the background that follow.
-        tireInconnue();
-    } else if (m_demiVie->specialValueText().size() && m_demiVie->value() == m_demiVie->minimum()) {
+    } else if (k == kChoixDemiVie && m_demiVie->specialValueText().size() && m_demiVie->value() == m_demiVie->minimum()) {
         m_demiVie->setValue(60);
     }
     // "inconnue" stands in for the value only while the source is hidden: a
@@ -310,41 +264,24 @@ void TLaboratoire::sourceChoisie()
     m_demiVie->setSpecialValueText(k == kChoixInconnue ? tr("inconnue") : QString());
     if (k == kChoixInconnue)
         m_demiVie->setValue(m_demiVie->minimum());
-    suitRevelation();
-    redessine();
-    remplitTableau();
-}
-
-void TLaboratoire::suitRevelation()
-{
-    const bool inconnue = m_source->currentIndex() == kChoixInconnue;
-    const bool cachee = (inconnue && !m_revelee) || m_serie.demiVieCachee || m_bruit.demiVieCachee;
-    m_reveler->setVisible(inconnue || cachee);
-    m_reveler->setEnabled(cachee);
-    m_loi->setEnabled(!demiVieCachee());
+    // Another source is another experiment; a new unknown source each time
+    // it is chosen, its half-life drawn from the seed (typed, or the clock's).
+    m_modele->nouvelleSource(k == kChoixInconnue ? std::optional<std::uint32_t>(base()) : std::nullopt);
 }
 
 void TLaboratoire::revele()
 {
-    if (m_source->currentIndex() == kChoixInconnue) {
-        m_revelee = true;
+    m_modele->revele();
+    if (m_source->currentIndex() == kChoixInconnue && m_modele->demiVieInconnue()) {
         m_demiVie->setSpecialValueText(QString());
-        if (m_demiVieInconnue)
-            m_demiVie->setValue(*m_demiVieInconnue);
+        m_demiVie->setValue(*m_modele->demiVieInconnue());
     }
-    for (SerieExportee* s : {&m_serie, &m_bruit})
-        s->demiVieCachee = false;
-    if (m_enCours)
-        m_enCours->nouvelle.demiVieCachee = false;
-    suitRevelation();
-    redessine();
-    remplitTableau();
 }
 
 ReglagesDecroissance TLaboratoire::reglages() const
 {
     ReglagesDecroissance r;
-    r.demiVieS = m_source->currentIndex() == kChoixInconnue && m_demiVieInconnue ? *m_demiVieInconnue : m_demiVie->value();
+    r.demiVieS = m_demiVie->value(); // the model puts a hidden half-life in its place
     r.activite = m_activite->value();
     r.bruitDeFond = m_bruitDeFond->value();
     r.intervalleS = m_intervalle->value();
@@ -376,294 +313,57 @@ void TLaboratoire::mesureBruit()
 
 void TLaboratoire::demarre(bool bruitDeFond)
 {
-    if (m_enCours)
+    if (m_modele->enCours())
         return;
-    auto e = std::make_unique<EnCours>();
-    e->bruitDeFond = bruitDeFond;
-    ReglagesDecroissance r = reglages();
-    std::uint32_t b = base();
-    if (bruitDeFond) {
-        r.activite = 0; // the source removed
-        b = baseBruitDeFond(b);
-    }
-    e->tempsReel = m_tempsReel->isChecked();
-    // The instants only for the clicks of a run in real time.
-    e->d = std::make_unique<TDecroissance>(r, b, e->tempsReel); // throws the settings' French message
-    e->nouvelle = SerieExportee{bruitDeFond ? kSerieBruitDeFond : kSerieDecroissance, r,
-                                m_source->currentIndex() == kChoixInconnue && !m_revelee, b, {}};
-    m_enCours = std::move(e);
-    for (QWidget* w : std::initializer_list<QWidget*>{m_lancer, m_mesurerBruit, m_source, m_demiVie, m_activite,
-                                                      m_bruitDeFond, m_intervalle, m_intervalles, m_tempsMort, m_graine,
-                                                      m_tempsReel})
-        w->setEnabled(false);
-    m_annuler->setEnabled(true);
-    m_progression->setRange(0, m_enCours->nouvelle.reglages.intervalles);
-    m_progression->setValue(0);
-    redessine();
-    remplitTableau();
-    if (m_enCours->tempsReel) {
-        if (m_son->isChecked() && m_env.son)
-            m_env.son->prepare();
-        m_enCours->debutMs = m_env.maintenantMs();
-        m_enCours->courant = m_enCours->d->suivant();
-        m_env.rythme->setEnabled(true);
-    } else {
-        QTimer::singleShot(0, this, [this] { garde([this] { tranche(); }); });
-    }
-}
-
-void TLaboratoire::tranche()
-{
-    if (!m_enCours || m_enCours->tempsReel)
-        return;
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < kTrancheMs) {
-        std::optional<TIntervalle> i = m_enCours->d->suivant();
-        if (!i)
-            break;
-        ajouteIntervalle(std::move(*i));
-    }
-    m_progression->setValue(m_enCours->d->faits());
-    if (m_enCours->d->fini()) {
-        termine();
-        return;
-    }
-    // The plot follows a few times a second: painting it every slice would
-    // take the turns of the event loop that input needs.
-    if (!m_enCours->depuisDessin.isValid() || m_enCours->depuisDessin.elapsed() >= kDessinMs) {
-        redessine();
-        m_enCours->depuisDessin.start();
-    }
-    QTimer::singleShot(0, this, [this] { garde([this] { tranche(); }); });
-}
-
-void TLaboratoire::tic()
-{
-    if (!m_enCours || !m_enCours->tempsReel)
-        return;
-    EnCours& e = *m_enCours;
-    const double t = double(m_env.maintenantMs() - e.debutMs) / 1000;
-    while (e.courant) {
-        // One click for the instants now past: the click lasts 10 ms, more
-        // would only pile up.
-        bool clic = false;
-        while (e.prochainClic < e.courant->instants.size() && e.courant->instants[e.prochainClic] <= t) {
-            ++e.prochainClic;
-            clic = true;
-        }
-        if (clic && m_son->isChecked() && m_env.son)
-            m_env.son->bip();
-        if (t < e.courant->debut + e.nouvelle.reglages.intervalleS)
-            break;
-        ajouteIntervalle(std::move(*e.courant));
-        e.courant = e.d->suivant();
-        e.prochainClic = 0;
-        m_progression->setValue(e.d->faits() - (e.courant ? 1 : 0));
-        redessine();
-        remplitTableau();
-    }
-    if (!e.courant)
-        termine();
-}
-
-void TLaboratoire::ajouteIntervalle(TIntervalle i)
-{
-    std::vector<double>().swap(i.instants); // played already: a day's series would hold 10^8 of them
-    m_enCours->nouvelle.intervalles.push_back(std::move(i));
+    const bool tempsReel = m_tempsReel->isChecked();
+    if (tempsReel && m_son->isChecked() && m_env.son)
+        m_env.son->prepare();
+    m_modele->demarre(reglages(), base(), bruitDeFond, tempsReel); // throws the settings' French message
 }
 
 void TLaboratoire::annule()
 {
-    if (!m_enCours)
-        return;
-    m_enCours->annule = true;
-    termine();
+    m_modele->annule();
 }
 
-void TLaboratoire::termine()
+void TLaboratoire::suitModele()
 {
-    m_env.rythme->setEnabled(false);
-    if (!m_enCours)
-        return;
-    // A series cancelled leaves the one it would have replaced.
-    if (!m_enCours->annule) {
-        (m_enCours->bruitDeFond ? m_bruit : m_serie) = std::move(m_enCours->nouvelle);
-        m_nonEnregistree = true;
-    } else
-        m_progression->setValue(0);
-    m_enCours.reset();
+    const bool enCours = m_modele->enCours();
     for (QWidget* w : std::initializer_list<QWidget*>{m_lancer, m_mesurerBruit, m_source, m_activite, m_bruitDeFond,
                                                       m_intervalle, m_intervalles, m_tempsMort, m_graine, m_tempsReel})
-        w->setEnabled(true);
-    m_demiVie->setEnabled(m_source->currentIndex() == kChoixDemiVie);
-    m_annuler->setEnabled(false);
-    suitRevelation();
-    ajuste();
+        w->setEnabled(!enCours);
+    m_demiVie->setEnabled(!enCours && m_source->currentIndex() == kChoixDemiVie);
+    m_annuler->setEnabled(enCours);
+    m_reveler->setVisible(m_source->currentIndex() == kChoixInconnue || m_modele->aReveler());
+    m_reveler->setEnabled(m_modele->aReveler());
+    m_loi->setEnabled(!m_modele->demiVieCachee());
     redessine();
-    remplitTableau();
-}
-
-void TLaboratoire::ajuste()
-{
-    m_ajustement.reset();
-    m_erreurAjustement.clear();
-    if (m_serie.intervalles.empty())
-        return;
-    const BruitDeFond b = m_bruit.intervalles.empty() ? bruitFixe(0)
-                                                      : bruitMesure(m_bruit.intervalles, m_bruit.reglages.intervalleS);
-    try {
-        m_ajustement = ajusteDecroissance(coupsEnregistres(m_serie.intervalles), m_serie.reglages.intervalleS, b,
-                                          m_serie.reglages.tempsMortUs);
-    } catch (const std::exception& e) {
-        m_erreurAjustement = texteErreur(e);
-    }
+    // On virtual time the table is filled once the series is over: a
+    // 1000-row table laid out a few times a second would take the event
+    // loop's turns; it is emptied when a series starts.
+    if (!enCours || m_tempsReel->isChecked() || m_modele->serie().intervalles.empty())
+        remplitTableau();
 }
 
 QString TLaboratoire::texteResultat() const
 {
-    const SerieExportee& serie = serieAffichee();
-    const SerieExportee& bruit = bruitAffiche();
-    // The last fit belongs to the series it was made of: while another runs
-    // it would pass for that one's.
-    if (m_enCours)
-        return tr("Série en cours : l'ajustement s'affichera à la fin de la série.");
-    const auto ecrit = [this](double v, double u) {
-        const TArrondi r = arrondiMesure(v, u);
-        const int d = std::max(0, r.decimales);
-        return tr("%1 ± %2").arg(m_nombres.decimal(r.valeur, d), m_nombres.decimal(r.incertitude, d));
-    };
-    std::int64_t coupsBruit = 0;
-    for (const TIntervalle& i : bruit.intervalles)
-        coupsBruit += i.coups;
-    const double dureeBruit = double(bruit.intervalles.size()) * bruit.reglages.intervalleS;
-    const QString mesure = tr("%1 coups en %2 s").arg(m_nombres.entier(coupsBruit), m_nombres.decimal(dureeBruit, 0));
-    // The background's rate as soon as it is measured, a Poisson count's √n.
-    const QString bruitSeul =
-        bruit.intervalles.empty()
-            ? QString()
-            : tr("Bruit de fond mesuré : %1 coups/s (%2).")
-                  .arg(ecrit(double(coupsBruit) / dureeBruit, std::sqrt(double(coupsBruit)) / dureeBruit), mesure);
-    if (!m_erreurAjustement.isEmpty())
-        return bruitSeul.isEmpty() ? m_erreurAjustement : m_erreurAjustement + QLatin1Char('\n') + bruitSeul;
-    if (!m_ajustement) {
-        const QString invite = tr("Lancez une série : l'ajustement de la loi de décroissance s'affichera ici.");
-        if (!serie.intervalles.empty())
-            return bruitSeul;
-        return bruitSeul.isEmpty() ? invite : bruitSeul + QLatin1Char('\n') + invite;
-    }
-    const TAjustement& a = *m_ajustement;
-    QStringList l;
-    if (a.tempsMortUs > 0)
-        l << tr("Ajustement de la loi de décroissance (quasi-vraisemblance, temps mort de %3 µs pris en compte) : "
-                "T½ = %1 s ; activité initiale A0 = %2 coups/s.")
-                 .arg(ecrit(a.demiVieS, a.uDemiVieS), ecrit(a.activite, a.uActivite), m_nombres.entier(std::lround(a.tempsMortUs)));
-    else
-        l << tr("Ajustement de la loi de décroissance (maximum de vraisemblance, comptages de Poisson) : T½ = %1 s ; "
-                "activité initiale A0 = %2 coups/s.")
-                 .arg(ecrit(a.demiVieS, a.uDemiVieS), ecrit(a.activite, a.uActivite));
-    if (a.bruitMesure) {
-        l << tr("Bruit de fond soustrait : %1 coups/s (mesuré : %2).").arg(ecrit(a.bruitDeFond, a.uBruitDeFond), mesure);
-    } else if (serie.reglages.bruitDeFond > 0) {
-        l << tr("Bruit de fond non mesuré : rien n'est soustrait, et la demi-vie en est surestimée (Mesurer le bruit de fond).");
-    } else {
-        l << tr("Bruit de fond non mesuré : rien n'est soustrait (la série a été faite sans bruit de fond).");
-    }
-    l << (a.degres == 1 ? tr("χ² = %1 pour 1 degré de liberté.").arg(m_nombres.decimal(a.khi2, 1))
-                        : tr("χ² = %1 pour %2 degrés de liberté.").arg(m_nombres.decimal(a.khi2, 1), m_nombres.entier(a.degres)));
-    if (!a.converge)
-        l << tr("Attention : l'ajustement ne s'est pas stabilisé.");
-    if (!a.determine()) {
-        l << (a.converge ? tr("La série ne détermine pas la demi-vie (incertitude de %1) : trop courte ou trop peu de coups "
-                              "pour la comparer à une référence ; allongez-la ou prenez une source plus active.")
-                               .arg(m_nombres.pourcent(a.uDemiVieS / a.demiVieS, 0))
-                         : tr("La demi-vie n'est pas déterminée : pas de comparaison avec une référence."));
-    } else if (!demiVieCachee()) {
-        const double ref = serie.reglages.demiVieS;
-        const double z = a.ecartNormalise(ref);
-        l << (z <= kEcartCompatible
-                  ? tr("Demi-vie de référence : %1 s ; écart normalisé |T½ mesurée − T½ référence| / u = %2 : compatible.")
-                  : tr("Demi-vie de référence : %1 s ; écart normalisé |T½ mesurée − T½ référence| / u = %2 : non compatible."))
-                 .arg(m_nombres.decimal(ref, 2), m_nombres.decimal(z, 2));
-    }
-    return l.join(QLatin1Char('\n'));
+    return ::texteResultat(*m_modele, m_nombres);
 }
 
 void TLaboratoire::redessine()
 {
-    const SerieExportee& serie = serieAffichee();
-    const SerieExportee& bruit = bruitAffiche();
-    using G = TTrace::Serie::Genre;
-    const ReglagesDecroissance r = serie.intervalles.empty() ? reglages() : serie.reglages;
-    const double dt = r.intervalleS;
-    TTrace t;
-    t.titre = tr("Coups par intervalle de %1 s").arg(m_nombres.decimal(dt, dt == std::floor(dt) ? 0 : 1));
-    t.titreX = tr("temps (s)");
-    t.titreY = m_log->isChecked() ? tr("coups (échelle logarithmique)") : tr("coups");
-    t.logY = m_log->isChecked();
-    TTrace::Serie points{tr("coups mesurés ± √n"), kCouleurPoints, G::Points, {}, {}};
-    for (const TIntervalle& i : serie.intervalles) {
-        points.points.emplace_back(i.debut + dt / 2, double(i.coups));
-        points.demiHauteurs.push_back(std::sqrt(double(i.coups)));
-    }
-    const double fin = std::max(1.0, double(r.intervalles) * dt);
-    // The background measured, as the level it adds to each interval of
-    // this series, over the series' own time (its own series may be longer).
-    TTrace::Serie niveau{tr("bruit de fond mesuré"), kCouleurBruit, G::Tirets, {}, {}};
-    if (!bruit.intervalles.empty()) {
-        const BruitDeFond b = bruitMesure(bruit.intervalles, bruit.reglages.intervalleS);
-        const double parIntervalle = double(b.coups) / b.dureeS * dt;
-        niveau.points = {QPointF(dt / 2, parIntervalle), QPointF(fin - dt / 2, parIntervalle)};
-    }
-    // What the counter records: through its dead time, as the points are.
-    const auto courbe = [&](const QString& nom, const QColor& c, double demiVie, double a0, double b) {
-        TTrace::Serie s{nom, c, G::Ligne, {}, {}};
-        for (int k = 0; k <= 200; ++k) {
-            const double debut = (fin - dt) * k / 200;
-            s.points.emplace_back(debut + dt / 2, coupsAttendus(demiVie, a0, b, debut, dt, r.tempsMortUs));
-        }
-        return s;
-    };
-    if (!points.points.empty())
-        t.series.push_back(points);
-    if (!niveau.points.empty() && (!t.logY || niveau.points[0].y() > 0))
-        t.series.push_back(niveau);
-    if (m_loi->isChecked() && !demiVieCachee())
-        t.series.push_back(courbe(tr("loi, demi-vie de référence"), kCouleurLoi, r.demiVieS, r.activite, r.bruitDeFond));
-    if (m_ajustement && !m_enCours) {
-        const TAjustement& a = *m_ajustement;
-        t.series.push_back(courbe(tr("ajustement"), kCouleurAjustement, a.demiVieS, a.activite, a.bruitDeFond));
-        const TArrondi e = arrondiMesure(a.demiVieS, a.uDemiVieS);
-        const int d = std::max(0, e.decimales);
-        t.notes.push_back(tr("T½ = %1 ± %2 s").arg(m_nombres.decimal(e.valeur, d), m_nombres.decimal(e.incertitude, d)));
-    }
-    m_trace->setTrace(std::move(t));
-
+    const VueDecroissance v{m_log->isChecked(), m_loi->isChecked(), reglages()};
+    m_trace->setTrace(traceDecroissance(*m_modele, v, m_nombres));
     m_traceNoyaux->setVisible(m_noyaux->isChecked());
-    if (m_noyaux->isChecked()) {
-        TTrace n;
-        n.titre = tr("Noyaux restants");
-        n.titreX = tr("temps (s)");
-        n.titreY = tr("noyaux");
-        n.logY = m_log->isChecked();
-        if (!demiVieCachee()) {
-            TTrace::Serie s{tr("noyaux restants"), kCouleurPoints, G::Points, {}, {}};
-            if (!serie.intervalles.empty())
-                s.points.emplace_back(0, double(noyauxInitiaux(serie.reglages)));
-            for (const TIntervalle& i : serie.intervalles)
-                s.points.emplace_back(i.debut + dt, double(i.restants));
-            n.series.push_back(s);
-        } else {
-            n.notes.push_back(tr("Révélez la demi-vie pour voir les noyaux restants."));
-        }
-        m_traceNoyaux->setTrace(std::move(n));
-    }
+    if (m_noyaux->isChecked())
+        m_traceNoyaux->setTrace(traceNoyaux(*m_modele, v, m_nombres));
     m_resultat->setText(texteResultat());
 }
 
 void TLaboratoire::remplitTableau()
 {
-    const SerieExportee& serie = serieAffichee();
+    const SerieExportee& serie = m_modele->serie();
+    const bool cachee = m_modele->demiVieCachee();
     // Filled whole, then shown: row by row, a 1000-interval series would
     // lay the table out a thousand times.
     m_tableau->setUpdatesEnabled(false);
@@ -672,7 +372,7 @@ void TLaboratoire::remplitTableau()
     for (const TIntervalle& i : serie.intervalles) {
         const QStringList cellules{m_nombres.decimal(i.debut, i.debut == std::floor(i.debut) ? 0 : 1),
                                    m_nombres.entier(i.coups), m_nombres.decimal(std::sqrt(double(i.coups)), 1),
-                                   demiVieCachee() ? tr("—") : m_nombres.entier(i.restants)};
+                                   cachee ? tr("—") : m_nombres.entier(i.restants)};
         for (int c = 0; c < cellules.size(); ++c)
             m_tableau->setItem(k, c, new QTableWidgetItem(cellules[c]));
         ++k;
@@ -680,64 +380,32 @@ void TLaboratoire::remplitTableau()
     m_tableau->setUpdatesEnabled(true);
 }
 
-std::string TLaboratoire::tableau(char separateur) const
-{
-    std::vector<SerieExportee> series;
-    for (const SerieExportee* s : {&m_serie, &m_bruit})
-        if (!s->intervalles.empty())
-            series.push_back(*s); // each says whether its half-life is hidden
-    return tableauDecroissance(series, separateur);
-}
-
 bool TLaboratoire::enregistre()
 {
     bool enregistree = false;
     garde([&] {
-        QString chemin;
-        if (m_env.choisitFichier) {
-            chemin = m_env.choisitFichier();
-        } else {
-            TDialogueFichier d(this, tr("Enregistrer la série"));
-            d.setObjectName(QStringLiteral("dialogueEnregistrerSerie"));
-            d.setAcceptMode(QFileDialog::AcceptSave);
-            d.setNameFilter(tr("Tableau CSV (*.csv)"));
-            d.setDefaultSuffix(QStringLiteral("csv"));
-            const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-            d.setDirectory(QDir(documents).exists() ? documents : QDir::homePath());
-            d.selectFile(QStringLiteral("decroissance.csv"));
-            if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty())
-                chemin = d.selectedFiles().constFirst();
-        }
+        const QString chemin = m_env.choisitFichier
+                                   ? m_env.choisitFichier()
+                                   : choisitFichierCsv(this, tr("Enregistrer la série"), tr("decroissance.csv"),
+                                                       QStringLiteral("dialogueEnregistrerSerie"));
         if (!chemin.isEmpty()) {
-            enregistreFichier(chemin, tableau(';'));
-            m_nonEnregistree = false;
+            enregistreFichier(chemin, m_modele->tableau(';'));
+            m_modele->enregistree();
             enregistree = true;
         }
     });
     return enregistree;
 }
 
-bool TLaboratoire::peutFermer(const std::function<ChoixQuitter()>& demande)
+bool TLaboratoire::peutFermer()
 {
-    if (!m_nonEnregistree)
+    if (!m_modele->nonEnregistree())
         return true;
     using Q = ChoixQuitter;
-    Q choix = Q::Annuler;
-    if (demande) {
-        choix = demande();
-    } else {
-        QMessageBox box(QMessageBox::Question, tr("Radioactivité"),
-                        tr("Enregistrer la série de décroissance avant de quitter ?"), QMessageBox::NoButton, this);
-        box.setObjectName(QStringLiteral("questionQuitterSerie"));
-        QPushButton* enregistrer = box.addButton(tr("Enregistrer"), QMessageBox::AcceptRole);
-        QPushButton* quitter = box.addButton(tr("Quitter sans enregistrer"), QMessageBox::DestructiveRole);
-        box.addButton(tr("Annuler"), QMessageBox::RejectRole);
-        box.setDefaultButton(enregistrer);
-        box.exec();
-        choix = box.clickedButton() == enregistrer ? Q::Enregistrer
-                : box.clickedButton() == quitter  ? Q::SansEnregistrer
-                                                  : Q::Annuler;
-    }
+    const Q choix = m_env.demandeQuitter
+                        ? m_env.demandeQuitter()
+                        : demandeSiEnregistrer(this, tr("Enregistrer la série de décroissance avant de quitter ?"),
+                                               QString(), QStringLiteral("questionQuitterSerie"));
     if (choix == Q::Enregistrer)
         return enregistre(); // a failed or cancelled save keeps the window
     return choix == Q::SansEnregistrer;
@@ -745,19 +413,20 @@ bool TLaboratoire::peutFermer(const std::function<ChoixQuitter()>& demande)
 
 void TLaboratoire::copie()
 {
-    QGuiApplication::clipboard()->setText(QString::fromStdString(tableau('\t')));
+    QGuiApplication::clipboard()->setText(QString::fromStdString(m_modele->tableau('\t')));
 }
 
 void TLaboratoire::imprime()
 {
     garde([this] {
         QPrinter printer;
-        printer.setDocName(QStringLiteral("decroissance"));
+        printer.setDocName(tr("decroissance"));
         printer.setPageOrientation(QPageLayout::Landscape);
         if (m_env.printdial) {
             if (!m_env.printdial(printer))
                 return;
         } else {
+            // The laboratory's own: over it, not over the main window.
             TDialogueImpression d(&printer, this);
             d.setObjectName(QStringLiteral("printdialSerie"));
             if (d.exec() != QDialog::Accepted)
@@ -785,11 +454,48 @@ void TLaboratoire::imprime()
     });
 }
 
+void TLaboratoire::suitZoom(double zoom)
+{
+    m_env.zoom = zoom;
+    if (isVisible())
+        dimensionne();
+    else
+        m_dimensionne = false;
+}
+
+void TLaboratoire::dimensionne()
+{
+    // The size the plot wants at the program's zoom, within the screen it
+    // opens on, its frame included, and wholly on it.
+    const QScreen* ecran = parentWidget() && parentWidget()->screen() ? parentWidget()->screen() : screen();
+    if (!ecran)
+        return;
+    const QRect dispo = ecran->availableGeometry();
+    const QMargins cadre = isVisible() ? QMargins(geometry().left() - frameGeometry().left(),
+                                                  geometry().top() - frameGeometry().top(),
+                                                  frameGeometry().right() - geometry().right(),
+                                                  frameGeometry().bottom() - geometry().bottom())
+                                       : QMargins(4, 30, 4, 4);
+    const QSize place = dispo.size().shrunkBy(cadre);
+    const QSize voulue = (QSizeF(kTaille) * m_env.zoom).toSize();
+    QSize taille = voulue.boundedTo(place).expandedTo(minimumSizeHint().boundedTo(place));
+    resize(taille);
+    taille = size();
+    const QPoint coin(dispo.left() + cadre.left() + std::max(0, (place.width() - taille.width()) / 2),
+                      dispo.top() + cadre.top() + std::max(0, (place.height() - taille.height()) / 2));
+    move(coin - QPoint(cadre.left(), cadre.top()));
+    m_dimensionne = true;
+}
+
+void TLaboratoire::showEvent(QShowEvent* e)
+{
+    if (!m_dimensionne)
+        dimensionne();
+    QDialog::showEvent(e);
+}
+
 void TLaboratoire::closeEvent(QCloseEvent* e)
 {
-    if (m_enCours) {
-        m_enCours->annule = true;
-        termine();
-    }
-    QWidget::closeEvent(e);
+    m_modele->annule();
+    QDialog::closeEvent(e);
 }

@@ -2,11 +2,11 @@
 
 #include "decroissance.h"
 #include "exportation.h"
+#include "modeledecroissance.h"
 #include "nombres.h"
-#include "tableaudecroissance.h"
 #include "timer.h"
 
-#include <QWidget>
+#include <QDialog>
 
 #include <cstdint>
 #include <functional>
@@ -36,39 +36,42 @@ struct EnvironnementLabo {
     std::function<std::uint64_t()> maintenantMs;
     Son* son = nullptr; // the click; none: silent
     std::function<std::uint32_t()> graine; // a series' base when the user gives none
-    std::function<QString()> choisitFichier; // where to save; empty answer: cancelled
-    std::function<bool(QPrinter&)> printdial;
+    std::function<QString()> choisitFichier; // where to save; empty answer: cancelled; empty: the system's dialog
+    std::function<bool(QPrinter&)> printdial; // empty: the system's dialog, the laboratory's own
+    std::function<ChoixQuitter()> demandeQuitter; // empty: the system's question box
     std::function<void(const QString&)> erreur;
     QString separateur; // the decimal separator shown; empty: the locale's
+    double zoom = 1;    // the program's zoom, which the window's size follows
 };
 
-// Comptage ▸ Décroissance radioactive…: a short-lived source counted over
-// successive intervals, in real time with its clicks or at once on virtual
-// time; the background measured with the source removed; the counts against
-// time with their ±√n bars on a linear or logarithmic scale, the nuclei
-// left, the law of the reference half-life, and the fit of the decay law
-// (the background subtracted) with its uncertainty. The main window is
-// untouched while it is not opened.
-class TLaboratoire : public QWidget {
+// Comptage ▸ Décroissance radioactive…: the view of a TModeleDecroissance.
+// It shows the model (the plot, the nuclei left, the fit's text, the table,
+// all functions of the model's state, vuedecroissance.h) and asks it (a
+// series, the background, cancel, reveal), with the services every window
+// shares: the save dialog, the quit question, the checked print path and
+// the keys that close it. The main window is untouched while it is not
+// opened.
+class TLaboratoire : public QDialog {
     Q_OBJECT
 public:
     explicit TLaboratoire(EnvironnementLabo env, QWidget* parent = nullptr);
     ~TLaboratoire() override;
 
-    // The series of the source and of the background, as last made.
+    const TModeleDecroissance& modele() const noexcept { return *m_modele; }
     // The series of the source and of the background as shown: the one
     // running, else the last one made to its end.
-    const std::vector<TIntervalle>& serie() const noexcept { return serieAffichee().intervalles; }
-    const std::vector<TIntervalle>& bruit() const noexcept { return bruitAffiche().intervalles; }
-    const std::optional<TAjustement>& ajustement() const noexcept { return m_ajustement; }
-    bool enCours() const noexcept { return m_enCours != nullptr; }
+    const std::vector<TIntervalle>& serie() const noexcept { return m_modele->serie().intervalles; }
+    const std::vector<TIntervalle>& bruit() const noexcept { return m_modele->bruit().intervalles; }
+    const std::optional<TAjustement>& ajustement() const noexcept { return m_modele->ajustement(); }
+    bool enCours() const noexcept { return m_modele->enCours(); }
     QString texteResultat() const;
     // Closing the program: true when no series is left unsaved, it was
-    // saved, or the user says to leave it. `demande` stands in for the
-    // question box (empty: the system's).
-    bool peutFermer(const std::function<ChoixQuitter()>& demande);
+    // saved, or the user says to leave it.
+    bool peutFermer();
     // The series as exported: CSV (';') or the clipboard's form (tab).
-    std::string tableau(char separateur) const;
+    std::string tableau(char separateur) const { return m_modele->tableau(separateur); }
+    // The program's zoom changed: the window keeps its share of the screen.
+    void suitZoom(double zoom);
 
 public slots:
     void lance();
@@ -83,39 +86,24 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
-    struct EnCours;
     void construit();
     void sourceChoisie();
     ReglagesDecroissance reglages() const;
     std::uint32_t base();
     void demarre(bool bruitDeFond);
-    void tranche();
-    void tic();
-    void ajouteIntervalle(TIntervalle i);
-    void termine();
-    void ajuste();
+    void suitModele();
     void redessine();
     void remplitTableau();
-    bool demiVieCachee() const;
-    const SerieExportee& serieAffichee() const;
-    const SerieExportee& bruitAffiche() const;
-    void tireInconnue();
-    void suitRevelation();
+    void dimensionne();
     void garde(const std::function<void()>& f);
 
     EnvironnementLabo m_env;
     TNombres m_nombres;
-    // The hidden half-life of "Source inconnue", drawn when it is chosen.
-    std::optional<double> m_demiVieInconnue;
-    bool m_revelee = false;
-    bool m_nonEnregistree = false; // a series made since the last save
-    SerieExportee m_serie;
-    SerieExportee m_bruit;
-    std::optional<TAjustement> m_ajustement;
-    QString m_erreurAjustement;
-    std::unique_ptr<EnCours> m_enCours;
+    TModeleDecroissance* m_modele = nullptr;
+    bool m_dimensionne = false;
 
     QComboBox* m_source = nullptr;
     QDoubleSpinBox* m_demiVie = nullptr;

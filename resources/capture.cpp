@@ -31,8 +31,12 @@ namespace {
 
 int decroissance(const QString& sortie)
 {
-    TLaboratoire labo{EnvironnementLabo{{}, {}, nullptr, [] { return 1u; }, {}, {}, {}, QStringLiteral(",")}};
+    EnvironnementLabo e;
+    e.graine = [] { return 1u; };
+    e.separateur = QStringLiteral(",");
+    TLaboratoire labo{std::move(e)};
     labo.show();
+    labo.resize(1100, 720); // the screenshot's size, whatever the screen
     labo.findChild<QLineEdit*>(QStringLiteral("graine"))->setText(QStringLiteral("20240517"));
     const auto attend = [&labo] {
         while (labo.enCours())

@@ -580,6 +580,14 @@ its uncertainty, background, its uncertainty, chi-squared, degrees of freedom, d
         <source>« %1 » ne peut pas être ouvert : %2.</source>
         <translation>“%1” cannot be opened: %2.</translation>
     </message>
+    <message>
+        <source>Tableau CSV (*.csv)</source>
+        <translation>CSV table (*.csv)</translation>
+    </message>
+    <message>
+        <source>Radioactivité</source>
+        <translation>Radioactivité</translation>
+    </message>
 </context>
 <context>
     <name>TDialogueImpression</name>
@@ -607,10 +615,6 @@ its uncertainty, background, its uncertainty, chi-squared, degrees of freedom, d
         <translation>Counts copied</translation>
     </message>
     <message>
-        <source>Radioactivité</source>
-        <translation>Radioactivité</translation>
-    </message>
-    <message>
         <source>Enregistrer les comptages avant de quitter ?</source>
         <translation>Save the counts before quitting?</translation>
     </message>
@@ -621,18 +625,6 @@ its uncertainty, background, its uncertainty, chi-squared, degrees of freedom, d
     <message>
         <source>%1 comptages n&apos;ont pas été enregistrés.</source>
         <translation>%1 counts have not been saved.</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>Quitter sans enregistrer</source>
-        <translation>Quit without saving</translation>
-    </message>
-    <message>
-        <source>Annuler</source>
-        <translation>Cancel</translation>
     </message>
     <message>
         <source>Ouvrir des comptages</source>
@@ -657,6 +649,10 @@ its uncertainty, background, its uncertainty, chi-squared, degrees of freedom, d
     <message>
         <source>Comptages collés : %1</source>
         <translation>Counts pasted: %1</translation>
+    </message>
+    <message>
+        <source>comptages.csv</source>
+        <translation>counts.csv</translation>
     </message>
 </context>
 <context>
@@ -1180,10 +1176,6 @@ its uncertainty, background, its uncertainty, chi-squared, degrees of freedom, d
         <translation>Save the series</translation>
     </message>
     <message>
-        <source>Tableau CSV (*.csv)</source>
-        <translation>CSV table (*.csv)</translation>
-    </message>
-    <message>
         <source>noyaux restants à la fin</source>
         <translation>nuclei left at the end</translation>
     </message>
@@ -1196,20 +1188,8 @@ its uncertainty, background, its uncertainty, chi-squared, degrees of freedom, d
         <translation>χ² = %1 for 1 degree of freedom.</translation>
     </message>
     <message>
-        <source>Radioactivité</source>
-        <translation>Radioactivité</translation>
-    </message>
-    <message>
         <source>Enregistrer la série de décroissance avant de quitter ?</source>
         <translation>Save the decay series before quitting?</translation>
-    </message>
-    <message>
-        <source>Enregistrer</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>Quitter sans enregistrer</source>
-        <translation>Quit without saving</translation>
     </message>
     <message>
         <source>Échelle logarit&amp;hmique</source>
@@ -1258,6 +1238,18 @@ its uncertainty, background, its uncertainty, chi-squared, degrees of freedom, d
     <message>
         <source>La demi-vie n&apos;est pas déterminée : pas de comparaison avec une référence.</source>
         <translation>The half-life is not determined: no comparison with a reference.</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>decroissance.csv</source>
+        <translation>decay.csv</translation>
+    </message>
+    <message>
+        <source>decroissance</source>
+        <translation>decay</translation>
     </message>
 </context>
 <context>

@@ -111,20 +111,9 @@ void TEnregistrement::colle()
 
 bool TEnregistrement::enregistre()
 {
-    QString chemin;
-    if (m_choisitFichier) {
-        chemin = m_choisitFichier();
-    } else {
-        TDialogueFichier d(&m_fenetre, tr("Enregistrer les comptages"));
-        d.setObjectName(QStringLiteral("dialogueEnregistrer"));
-        d.setAcceptMode(QFileDialog::AcceptSave);
-        d.setNameFilter(tr("Tableau CSV (*.csv)"));
-        d.setDefaultSuffix(QStringLiteral("csv")); // a name typed without it gets it
-        d.setDirectory(dossierDocuments());
-        d.selectFile(QStringLiteral("comptages.csv"));
-        if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty())
-            chemin = d.selectedFiles().constFirst();
-    }
+    const QString chemin = m_choisitFichier ? m_choisitFichier()
+                                            : choisitFichierCsv(&m_fenetre, tr("Enregistrer les comptages"),
+                                                                tr("comptages.csv"), QStringLiteral("dialogueEnregistrer"));
     if (chemin.isEmpty())
         return false;
     enregistreFichier(chemin, tableau(m_comptages, ';'));
@@ -143,20 +132,11 @@ TEnregistrement::Quitter TEnregistrement::demandeQuitter()
 {
     if (m_demandeQuitter)
         return m_demandeQuitter();
-    QMessageBox box(QMessageBox::Question, tr("Radioactivité"), tr("Enregistrer les comptages avant de quitter ?"),
-                    QMessageBox::NoButton, &m_fenetre);
-    box.setObjectName(QStringLiteral("questionQuitter"));
     const auto n = static_cast<qint64>(m_comptages.nonEnregistres());
-    box.setInformativeText(n == 1 ? tr("Un comptage n'a pas été enregistré.")
-                                  : tr("%1 comptages n'ont pas été enregistrés.").arg(TNombres().entier(n)));
-    QPushButton* enregistrer = box.addButton(tr("Enregistrer"), QMessageBox::AcceptRole);
-    QPushButton* quitter = box.addButton(tr("Quitter sans enregistrer"), QMessageBox::DestructiveRole);
-    box.addButton(tr("Annuler"), QMessageBox::RejectRole);
-    box.setDefaultButton(enregistrer);
-    box.exec();
-    return box.clickedButton() == enregistrer ? Quitter::Enregistrer
-           : box.clickedButton() == quitter  ? Quitter::SansEnregistrer
-                                             : Quitter::Annuler;
+    return demandeSiEnregistrer(&m_fenetre, tr("Enregistrer les comptages avant de quitter ?"),
+                                n == 1 ? tr("Un comptage n'a pas été enregistré.")
+                                       : tr("%1 comptages n'ont pas été enregistrés.").arg(TNombres().entier(n)),
+                                QStringLiteral("questionQuitter"));
 }
 
 bool TEnregistrement::peutFermer(const std::function<void(const QString&)>& erreur)

@@ -261,9 +261,13 @@ void TForm1::montreLaboratoire()
         e.son = m_env.son.get();
         e.graine = [this] { return m_env.seed(); };
         e.choisitFichier = m_env.choisitFichier;
-        e.printdial = m_env.printdial;
+        // The system's dialog is the laboratory's own, over it; a test's answers are the window's.
+        if (m_printdialFourni)
+            e.printdial = m_env.printdial;
+        e.demandeQuitter = m_env.demandeQuitter;
         e.erreur = m_env.erreur;
         e.separateur = m_env.separateur;
+        e.zoom = m_echelle;
         m_laboratoire = new TLaboratoire(std::move(e), this);
     }
     m_laboratoire->show();
@@ -328,7 +332,7 @@ void TForm1::annuleEffacement()
 void TForm1::closeEvent(QCloseEvent* e)
 {
     // The laboratory's series first: its window is the one being worked in.
-    if ((!m_laboratoire || m_laboratoire->peutFermer(m_env.demandeQuitter)) && m_enregistrement->peutFermer(m_env.erreur))
+    if ((!m_laboratoire || m_laboratoire->peutFermer()) && m_enregistrement->peutFermer(m_env.erreur))
         QMainWindow::closeEvent(e);
     else
         e->ignore();
