@@ -1,5 +1,7 @@
 #include "aide.h"
 
+#include "fermeture.h"
+
 #include "langue.h"
 
 #include <QDialogButtonBox>
@@ -10,6 +12,7 @@
 TAide::TAide(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("aide"));
+    fermeAuClavier(*this);
     setWindowTitle(tr("Utilisation de Radioactivité"));
     auto* texte = new QTextBrowser(this);
     texte->setObjectName(QStringLiteral("guide"));

@@ -1,5 +1,7 @@
 #include "convergence.h"
 
+#include "fermeture.h"
+
 #include "comptages.h"
 #include "trace.h"
 
@@ -33,6 +35,7 @@ TConvergence::TConvergence(const TComptages& comptages, TNombres nombres, QWidge
     : QDialog(parent), m_comptages(comptages), m_nombres(std::move(nombres))
 {
     setObjectName(QStringLiteral("convergence"));
+    fermeAuClavier(*this);
     setWindowTitle(tr("Convergence des comptages"));
     m_moyenne = new TTraceWidget(m_nombres, this);
     m_moyenne->setObjectName(QStringLiteral("traceMoyenne"));

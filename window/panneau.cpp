@@ -1,5 +1,7 @@
 #include "panneau.h"
 
+#include "fermeture.h"
+
 #include "comptages.h"
 
 #include <QCoreApplication>
@@ -143,6 +145,7 @@ TPanneauStatistiques::TPanneauStatistiques(const TComptages& comptages, TNombres
     : QDialog(parent), m_comptages(comptages), m_nombres(std::move(nombres))
 {
     setObjectName(QStringLiteral("statistiques"));
+    fermeAuClavier(*this);
     setWindowTitle(QCoreApplication::translate("TPanneauStatistiques", "Statistiques des comptages"));
     m_texte = new QLabel(this);
     m_texte->setObjectName(QStringLiteral("texteStatistiques"));

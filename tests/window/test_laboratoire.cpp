@@ -36,12 +36,14 @@ private slots:
     void aNewSeriesShowsNoFitUntilItEnds();
     void theFitSaysWhatTheSeriesCanTell();
     void aFailedPrintIsSaid();
+    void closesFromTheKeyboard();
 };
 
 namespace {
 TLaboratoire* ouvre(Lecon& l)
 {
     l.form->show();
+    l.form->activateWindow();
     if (!QTest::qWaitForWindowActive(l.form.get()))
         return nullptr;
     QTest::keyClick(l.form.get(), Qt::Key_O, Qt::AltModifier);
@@ -377,6 +379,44 @@ void TestLaboratoire::aFailedPrintIsSaid()
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray pdf = f.readAll();
     QVERIFY(pdf.startsWith("%PDF") && pdf.trimmed().endsWith("%%EOF"));
+}
+
+// Escape cancels a running series, then closes the window; Ctrl+W closes
+// it, as it closes the statistics panel and Convergence.
+void TestLaboratoire::closesFromTheKeyboard()
+{
+    Lecon l;
+    TLaboratoire* labo = ouvre(l);
+    QVERIFY(labo);
+    coche(labo, "tempsReel");
+    clique(labo, "lancer");
+    QVERIFY(labo->enCours());
+    QTest::keyClick(labo, Qt::Key_Escape);
+    QVERIFY(!labo->enCours());
+    QVERIFY(labo->isVisible());
+    QTest::keyClick(labo, Qt::Key_Escape);
+    QTRY_VERIFY(!labo->isVisible());
+    labo = ouvre(l);
+    QVERIFY(labo && labo->isVisible());
+    QTest::keyClick(labo, Qt::Key_W, Qt::ControlModifier);
+    QTRY_VERIFY(!labo->isVisible());
+    labo = ouvre(l);
+    QVERIFY(labo);
+    clique(labo, "fermerLaboratoire");
+    QTRY_VERIFY(!labo->isVisible());
+    for (const auto& [touche, nom] : {std::pair{Qt::Key_F3, "statistiques"}, std::pair{Qt::Key_F4, "convergence"}}) {
+        l.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(l.form.get()));
+        QTest::keyClick(l.form.get(), touche);
+        auto* w = l.form->findChild<QWidget*>(QLatin1String(nom));
+        QVERIFY(w);
+        QTRY_VERIFY(w->isVisible());
+        w->activateWindow(); // offscreen, the window shown does not take the focus by itself
+        QTRY_COMPARE(QApplication::activeWindow(), w);
+        QTest::keyClick(w, Qt::Key_W, Qt::ControlModifier);
+        QTRY_VERIFY2(!w->isVisible(), nom);
+    }
+    QVERIFY(l.erreurs.isEmpty());
 }
 
 QTEST_MAIN(TestLaboratoire)
