@@ -1,7 +1,7 @@
 #include "laboratoire.h"
 
 #include "dialogues.h"
-#include "fermeture.h"
+#include "secondaire.h"
 #include "impression.h"
 #include "qttimer.h"
 #include "son.h"
@@ -17,6 +17,9 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QScrollBar>
+#include <QScrollArea>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -107,6 +110,9 @@ void TLaboratoire::construit()
 {
     auto* reglages = new QGroupBox(tr("Source et comptage"), this);
     auto* form = new QFormLayout(reglages);
+    // Each label above its field: the column stays narrow, and the plot,
+    // which the class reads, takes the width.
+    form->setRowWrapPolicy(QFormLayout::WrapAllRows);
     m_source = new QComboBox(reglages);
     m_source->setObjectName(QStringLiteral("source"));
     for (const SourceDecroissance& s : kSourcesDecroissance)
@@ -189,16 +195,28 @@ void TLaboratoire::construit()
     auto* fermer = new QPushButton(tr("Fermer"), this); // Escape and Ctrl+W close it too; its letters are taken
     fermer->setObjectName(QStringLiteral("fermerLaboratoire"));
 
-    auto* gauche = new QVBoxLayout;
+    auto* colonne = new QWidget;
+    auto* gauche = new QVBoxLayout(colonne);
+    gauche->setContentsMargins(0, 0, 0, 0);
     gauche->addWidget(reglages);
     for (QWidget* w : std::initializer_list<QWidget*>{m_lancer, m_mesurerBruit, m_annuler, m_reveler, m_progression})
         gauche->addWidget(w);
     gauche->addWidget(affichage);
-    auto* sorties = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{enregistrer, copier, imprimer, fermer})
-        sorties->addWidget(w);
+    auto* sorties = new QGridLayout;
+    int k = 0;
+    for (QWidget* w : std::initializer_list<QWidget*>{enregistrer, copier, imprimer, fermer}) {
+        sorties->addWidget(w, k / 2, k % 2);
+        ++k;
+    }
     gauche->addLayout(sorties);
     gauche->addStretch(1);
+    // On a short screen the settings scroll; the plot keeps its height.
+    m_colonne = new QScrollArea(this);
+    m_colonne->setObjectName(QStringLiteral("colonneReglages"));
+    m_colonne->setWidget(colonne);
+    m_colonne->setWidgetResizable(true);
+    m_colonne->setFrameShape(QFrame::NoFrame);
+    m_colonne->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     m_trace = new TTraceWidget(m_nombres, this);
     m_trace->setObjectName(QStringLiteral("traceDecroissance"));
@@ -222,8 +240,9 @@ void TLaboratoire::construit()
     droite->addWidget(m_resultat);
     droite->addWidget(m_tableau, 1);
     auto* tout = new QHBoxLayout(this);
-    tout->addLayout(gauche);
+    tout->addWidget(m_colonne);
     tout->addLayout(droite, 1);
+    ajusteColonne();
     // A dialog's buttons take Enter by default: here Enter in a field
     // would start a series.
     for (QPushButton* b : findChildren<QPushButton*>())
@@ -457,33 +476,26 @@ void TLaboratoire::imprime()
 void TLaboratoire::suitZoom(double zoom)
 {
     m_env.zoom = zoom;
+    // The application's font has changed with the zoom: the column's width with it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    ajusteColonne();
     if (isVisible())
         dimensionne();
     else
         m_dimensionne = false;
 }
 
+void TLaboratoire::ajusteColonne()
+{
+    const QWidget* colonne = m_colonne->widget();
+    m_colonne->setFixedWidth(colonne->sizeHint().width() + m_colonne->verticalScrollBar()->sizeHint().width());
+}
+
 void TLaboratoire::dimensionne()
 {
     // The size the plot wants at the program's zoom, within the screen it
     // opens on, its frame included, and wholly on it.
-    const QScreen* ecran = parentWidget() && parentWidget()->screen() ? parentWidget()->screen() : screen();
-    if (!ecran)
-        return;
-    const QRect dispo = ecran->availableGeometry();
-    const QMargins cadre = isVisible() ? QMargins(geometry().left() - frameGeometry().left(),
-                                                  geometry().top() - frameGeometry().top(),
-                                                  frameGeometry().right() - geometry().right(),
-                                                  frameGeometry().bottom() - geometry().bottom())
-                                       : QMargins(4, 30, 4, 4);
-    const QSize place = dispo.size().shrunkBy(cadre);
-    const QSize voulue = (QSizeF(kTaille) * m_env.zoom).toSize();
-    QSize taille = voulue.boundedTo(place).expandedTo(minimumSizeHint().boundedTo(place));
-    resize(taille);
-    taille = size();
-    const QPoint coin(dispo.left() + cadre.left() + std::max(0, (place.width() - taille.width()) / 2),
-                      dispo.top() + cadre.top() + std::max(0, (place.height() - taille.height()) / 2));
-    move(coin - QPoint(cadre.left(), cadre.top()));
+    tientSurEcran(*this, (QSizeF(kTaille) * m_env.zoom).toSize());
     m_dimensionne = true;
 }
 

@@ -20,6 +20,7 @@ class QLabel;
 class QLineEdit;
 class QPrinter;
 class QProgressBar;
+class QScrollArea;
 class QPushButton;
 class QSpinBox;
 class QTableWidget;
@@ -98,6 +99,7 @@ private:
     void redessine();
     void remplitTableau();
     void dimensionne();
+    void ajusteColonne();
     void garde(const std::function<void()>& f);
 
     EnvironnementLabo m_env;
@@ -105,6 +107,7 @@ private:
     TModeleDecroissance* m_modele = nullptr;
     bool m_dimensionne = false;
 
+    QScrollArea* m_colonne = nullptr; // the settings, the buttons and the display's choices
     QComboBox* m_source = nullptr;
     QDoubleSpinBox* m_demiVie = nullptr;
     QSpinBox* m_activite = nullptr;

@@ -972,6 +972,10 @@ its uncertainty, background, its uncertainty, chi-squared, degrees of freedom, d
             <numerusform>%n counts</numerusform>
         </translation>
     </message>
+    <message>
+        <source>L&apos;écran est trop petit pour la fenêtre : elle l&apos;occupe en entier, et une partie des commandes n&apos;y tient pas.</source>
+        <translation>The screen is too small for the window: it takes the whole screen, and some controls do not fit.</translation>
+    </message>
 </context>
 <context>
     <name>TLaboratoire</name>

@@ -1,6 +1,6 @@
 #include "aide.h"
 
-#include "fermeture.h"
+#include "secondaire.h"
 
 #include "langue.h"
 

@@ -1,6 +1,6 @@
 #include "convergence.h"
 
-#include "fermeture.h"
+#include "secondaire.h"
 
 #include "comptages.h"
 #include "trace.h"

@@ -115,6 +115,8 @@ public:
 signals:
     // The logo was clicked: the application opens the maker's page.
     void tamlixClicked();
+    // The program's zoom, which every window follows.
+    void zoomChange(double zoom);
 
 public slots:
     void comoneClick();

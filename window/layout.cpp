@@ -274,6 +274,7 @@ void TForm1::zoome(double facteur)
         }
     }
     suitEcran();
+    emit zoomChange(facteur);
     if (isFullScreen() || isMaximized())
         return;
     tailleClient(QSize(qRound(kLargeur * facteur), qRound(kHauteur * facteur)));
@@ -376,6 +377,15 @@ void TForm1::showEvent(QShowEvent* e)
             tailleClient(client);
         centre();
         waitForFrame();
+        // A screen smaller than the layout itself (1280 x 1024 at a scale
+        // of 2 is 640 x 512): the controls keep their places, the window
+        // takes the whole screen with what fits, and says why once.
+        if (!isFullScreen() && !zoomTient(1)) {
+            showMaximized();
+            m_barre->message(tr("L'écran est trop petit pour la fenêtre : elle l'occupe en entier, et une partie des "
+                                "commandes n'y tient pas."),
+                             0);
+        }
         // Moved to another screen, the zoom steps that fit are those of it.
         if (QWindow* w = windowHandle())
             connect(w, &QWindow::screenChanged, this, [this] { suitEcran(); });

@@ -12,6 +12,7 @@
 #include "label.h"
 #include "laboratoire.h"
 #include "resultat.h"
+#include "secondaire.h"
 #include "shape.h"
 #include "nombres.h"
 #include "sources.h"
@@ -235,8 +236,10 @@ void TForm1::construitMenus()
 
 void TForm1::montreStatistiques()
 {
-    if (!m_panneau)
+    if (!m_panneau) {
         m_panneau = new TPanneauStatistiques(*m_comptages, TNombres(m_env.separateur), this);
+        tientSurEcran(*m_panneau);
+    }
     m_panneau->show();
     m_panneau->raise();
     m_panneau->activateWindow();
@@ -244,8 +247,10 @@ void TForm1::montreStatistiques()
 
 void TForm1::montreConvergence()
 {
-    if (!m_convergence)
+    if (!m_convergence) {
         m_convergence = new TConvergence(*m_comptages, TNombres(m_env.separateur), this);
+        tientSurEcran(*m_convergence);
+    }
     m_convergence->show();
     m_convergence->raise();
     m_convergence->activateWindow();
@@ -269,6 +274,7 @@ void TForm1::montreLaboratoire()
         e.separateur = m_env.separateur;
         e.zoom = m_echelle;
         m_laboratoire = new TLaboratoire(std::move(e), this);
+        connect(this, &TForm1::zoomChange, m_laboratoire, &TLaboratoire::suitZoom);
     }
     m_laboratoire->show();
     m_laboratoire->raise();
@@ -388,8 +394,10 @@ void TForm1::copieComptages()
 
 void TForm1::montreAide()
 {
-    if (!m_aide)
+    if (!m_aide) {
         m_aide = new TAide(this);
+        tientSurEcran(*m_aide);
+    }
     m_aide->show();
     m_aide->raise();
     m_aide->activateWindow();

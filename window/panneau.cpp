@@ -1,6 +1,6 @@
 #include "panneau.h"
 
-#include "fermeture.h"
+#include "secondaire.h"
 
 #include "comptages.h"
 

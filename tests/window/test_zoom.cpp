@@ -1,6 +1,7 @@
 // Projector zoom: the whole layout, fonts and chart at 100 % to 300 %, from
 // the keyboard; full screen; the zoom kept for the next start.
 #include "environnementreel.h"
+#include "laboratoire.h"
 #include "lecon.h"
 #include "marquefocus.h"
 #include "police.h"
@@ -40,6 +41,8 @@ private slots:
     void focusMarkIsSeenAndScaled();
     void indicatorsAndArrowsGrow();
     void countLabelKeepsClearOfTheButton();
+    void everyWindowFitsTheScreen();
+    void tooSmallScreenOpensMaximised();
 };
 
 namespace {
@@ -443,3 +446,83 @@ void TestZoom::countLabelKeepsClearOfTheButton()
 
 QTEST_MAIN(TestZoom)
 #include "test_zoom.moc"
+
+// Every window fits the screen it opens on at every zoom the main window
+// offers, wholly, and the laboratory's plot takes most of its area (run on
+// a 1024 x 768 projector, and on 1920 x 1200 at a scale of 2).
+void TestZoom::everyWindowFitsTheScreen()
+{
+    const QRect dispo = QGuiApplication::primaryScreen()->availableGeometry();
+    if (dispo.width() > 1100)
+        QSKIP("needs a screen narrower than 1100 logical pixels (the laboratory's own width)");
+    Zoomee z;
+    QVERIFY(z.w);
+    QList<double> zooms;
+    for (int k = 0; k < 7; ++k) {
+        zooms << z.l.form->zoom();
+        // Each window, opened at this zoom.
+        for (const char* touche : {"F3", "F4", "F1"}) {
+            z.l.form->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(z.l.form.get()));
+            z.touche(touche);
+            QDialog* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            for (QWidget* t : QApplication::topLevelWidgets())
+                if (t != z.l.form.get() && t->isVisible() && qobject_cast<QDialog*>(t))
+                    d = qobject_cast<QDialog*>(t);
+            QVERIFY2(d, touche);
+            QVERIFY2(dispo.contains(d->frameGeometry()), qPrintable(QStringLiteral("%1 at %2: %3,%4 %5x%6")
+                                                                      .arg(QLatin1String(touche)).arg(z.l.form->zoom())
+                                                                      .arg(d->frameGeometry().x()).arg(d->frameGeometry().y())
+                                                                      .arg(d->frameGeometry().width()).arg(d->frameGeometry().height())));
+            d->close();
+        }
+        z.l.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(z.l.form.get()));
+        QTest::keyClick(z.l.form.get(), Qt::Key_O, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_D); // Décroissance radioactive…
+        auto* labo = z.l.form->findChild<TLaboratoire*>(QStringLiteral("laboratoire"));
+        QVERIFY(labo);
+        QTRY_VERIFY(labo->isVisible());
+        const QRect cadre = labo->frameGeometry();
+        QVERIFY2(dispo.contains(cadre), qPrintable(QStringLiteral("laboratory at %1: %2,%3 %4x%5 on %6x%7")
+                                                        .arg(z.l.form->zoom()).arg(cadre.x()).arg(cadre.y())
+                                                        .arg(cadre.width()).arg(cadre.height())
+                                                        .arg(dispo.width()).arg(dispo.height())));
+        // Ctrl+L… no: the log scale and the nuclei left, the plot still the largest part.
+        for (const char* c : {"log", "noyaux"})
+            labo->findChild<QCheckBox*>(QLatin1String(c))->setChecked(true);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QWidget* trace = labo->findChild<QWidget*>(QStringLiteral("traceDecroissance"));
+        QVERIFY2(trace->width() >= labo->width() / 2 && trace->height() >= labo->height() / 4,
+                 qPrintable(QStringLiteral("plot %1x%2 in %3x%4").arg(trace->width()).arg(trace->height())
+                                .arg(labo->width()).arg(labo->height())));
+        for (const char* c : {"log", "noyaux"})
+            labo->findChild<QCheckBox*>(QLatin1String(c))->setChecked(false);
+        labo->close();
+        if (!z.l.get<QAction>("actionAgrandir")->isEnabled())
+            break;
+        z.l.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(z.l.form.get()));
+        z.touche("Ctrl++");
+    }
+    // The projector offers 125 %, where the laboratory once opened too wide.
+    if (QGuiApplication::primaryScreen()->geometry().width() == 1024)
+        QVERIFY(zooms.contains(1.25));
+}
+
+// On a screen smaller than the layout at 100 % (1280 x 1024 at a scale of
+// 2), the window keeps its controls' places, takes the screen, and says why.
+void TestZoom::tooSmallScreenOpensMaximised()
+{
+    const QRect dispo = QGuiApplication::primaryScreen()->availableGeometry();
+    if (dispo.height() >= TForm1::kHauteur + 60)
+        QSKIP("needs a screen smaller than the window's layout");
+    Zoomee z;
+    QVERIFY(z.w);
+    QTRY_VERIFY(z.l.form->isMaximized());
+    QCOMPARE(z.l.form->zoom(), 1.0);
+    QCOMPARE(z.l.get<QWidget>("comone")->size(), QSize(73, 33)); // not shrunk
+    QVERIFY2(z.l.form->statusBar()->currentMessage().contains(QStringLiteral("trop petit")),
+             qPrintable(z.l.form->statusBar()->currentMessage()));
+}

@@ -1,0 +1,49 @@
+#include "secondaire.h"
+
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QScreen>
+#include <QShortcut>
+#include <QWidget>
+
+void fermeAuClavier(QWidget& fenetre, std::function<bool()> echap)
+{
+    auto* fermer = new QShortcut(&fenetre);
+    QList<QKeySequence> touches = QKeySequence::keyBindings(QKeySequence::Close);
+    if (!touches.contains(QKeySequence(Qt::CTRL | Qt::Key_W)))
+        touches << QKeySequence(Qt::CTRL | Qt::Key_W);
+    fermer->setKeys(touches);
+    QObject::connect(fermer, &QShortcut::activated, &fenetre, [&fenetre] { fenetre.close(); });
+    auto* echappe = new QShortcut(QKeySequence(Qt::Key_Escape), &fenetre);
+    QObject::connect(echappe, &QShortcut::activated, &fenetre, [&fenetre, echap = std::move(echap)] {
+        if (!echap || !echap())
+            fenetre.close();
+    });
+}
+
+void tientSurEcran(QWidget& fenetre, QSize voulue)
+{
+    const QWidget* parent = fenetre.parentWidget();
+    const QScreen* ecran = parent && parent->screen() ? parent->screen() : fenetre.screen();
+    if (!ecran)
+        ecran = QGuiApplication::primaryScreen();
+    if (!ecran)
+        return;
+    const QRect dispo = ecran->availableGeometry();
+    // The frame as the window manager draws it once shown; before, a title
+    // bar's worth.
+    const QMargins cadre = fenetre.isVisible()
+                               ? QMargins(fenetre.geometry().left() - fenetre.frameGeometry().left(),
+                                          fenetre.geometry().top() - fenetre.frameGeometry().top(),
+                                          fenetre.frameGeometry().right() - fenetre.geometry().right(),
+                                          fenetre.frameGeometry().bottom() - fenetre.geometry().bottom())
+                               : QMargins(4, 30, 4, 4);
+    const QSize place = dispo.size().shrunkBy(cadre);
+    fenetre.setMaximumSize(place);
+    if (voulue.isEmpty())
+        voulue = fenetre.sizeHint();
+    fenetre.resize(voulue.boundedTo(place));
+    const QSize taille = fenetre.size();
+    fenetre.move(dispo.left() + std::max(0, (place.width() - taille.width()) / 2),
+                 dispo.top() + std::max(0, (place.height() - taille.height()) / 2));
+}
