@@ -14,6 +14,7 @@
 #include "rapides.h"
 #include "shape.h"
 #include "son.h"
+#include "zoom.h"
 #include "sources.h"
 #include "textes.h"
 #include "statistiques.h"
@@ -86,7 +87,7 @@ TForm1::TForm1(Environnement env, QWidget* parent)
     afficheEtat();
     m_echelleFenetre = std::isfinite(m_env.zoom) ? std::clamp(m_env.zoom, 1.0, 3.0) : 1.0;
     // A zoom kept on a larger screen opens at the largest that fits this one.
-    m_echelleFenetre = plusGrandZoomQuiTient(m_echelleFenetre);
+    m_echelleFenetre = zoom::plusGrandQuiTient(m_echelleFenetre, QSize(kLargeur, kHauteur), zoom::ecranDe(*this, m_echelle));
     if (m_echelleFenetre != 1)
         zoome(m_echelleFenetre);
     suitEcran();

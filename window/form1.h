@@ -203,20 +203,13 @@ private:
     void finRapides();
     int demandeNombreRapides();
     void dessineLogo();
-    // The zoom: every control at `facteur` times its place, fonts with it.
+    // The zoom (zoom.h): every control at `facteur` times its place, fonts
+    // with it; a zoom chosen from the menu, applied and kept for the next
+    // start; the menu entry greyed out when the next step does not fit.
     void zoome(double facteur);
-    // A zoom chosen from the menu: applied and kept for the next start.
     void choisitZoom(double zoom);
-    // The zoom steps against the screen's available area: the next step
-    // (0: none), whether a zoom's window fits, the largest step that does
-    // up to `voulu`, and the menu entry greyed out when the next does not.
-    double pasSuivant() const;
     bool zoomTient(double z) const;
-    double plusGrandZoomQuiTient(double voulu) const;
     void suitEcran();
-    // The largest zoom at which the client area and the bars fit `taille`.
-    double zoomPour(QSize taille) const;
-    QRect echelle(const QRect& r) const;
     // Sizes the window so that its client area is `client`.
     void tailleClient(QSize client);
     // A marker moved to column `x` of the chart's layout.

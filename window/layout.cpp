@@ -1,6 +1,7 @@
 // The window's controls: their kinds, places, sizes, texts, stacking and
 // tab order, and where the window opens on the screen.
 #include "form1.h"
+#include "zoom.h"
 
 #include "chart.h"
 #include "image.h"
@@ -234,17 +235,11 @@ void TForm1::decrit()
     dit(Label4, {}, tr("Activité en becquerels après Calcul"));
 }
 
-QRect TForm1::echelle(const QRect& r) const
-{
-    const auto e = [this](int v) { return qRound(v * m_echelle); };
-    return QRect(e(r.x()), e(r.y()), e(r.width()), e(r.height()));
-}
-
 void TForm1::placeMarqueur(TShape* m, int x)
 {
     QRect& r = m_dessin[m];
     r.moveLeft(x);
-    m->setGeometry(echelle(r));
+    m->setGeometry(zoom::echelle(r, m_echelle));
 }
 
 void TForm1::zoome(double facteur)
@@ -261,7 +256,7 @@ void TForm1::zoome(double facteur)
     setFont(policeProgramme(qRound(11 * facteur)));
     Label2->setFont(policeProgramme(qRound(13 * facteur)));
     for (auto it = m_dessin.cbegin(); it != m_dessin.cend(); ++it)
-        it.key()->setGeometry(echelle(it.value()));
+        it.key()->setGeometry(zoom::echelle(it.value(), facteur));
     for (TLabel* l : centralWidget()->findChildren<TLabel*>())
         l->setEchelle(facteur);
     if (m_marqueFocus)
@@ -328,13 +323,6 @@ void TForm1::centre()
         move(coin);
 }
 
-double TForm1::zoomPour(QSize taille) const
-{
-    const int barres = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
-    return std::max(1.0, std::min(static_cast<double>(taille.width()) / kLargeur,
-                                  static_cast<double>(taille.height() - barres) / kHauteur));
-}
-
 void TForm1::changeEvent(QEvent* e)
 {
     QMainWindow::changeEvent(e);
@@ -352,7 +340,8 @@ void TForm1::resizeEvent(QResizeEvent* e)
         return;
     // Twice: the bars take the new font's height after the first.
     for (int passe = 0; passe < 2; ++passe) {
-        const double z = zoomPour(size());
+        const double z = zoom::pour(size(), QSize(kLargeur, kHauteur),
+                                    menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
         if (std::abs(z - m_echelle) < 1e-3)
             break;
         zoome(z);

@@ -14,6 +14,7 @@
 #include "resultat.h"
 #include "secondaire.h"
 #include "shape.h"
+#include "zoom.h"
 #include "nombres.h"
 #include "sources.h"
 #include "textes.h"
@@ -417,10 +418,6 @@ void TForm1::aPropos()
     box.exec();
 }
 
-namespace {
-constexpr double kPasZoom[] = {1, 1.25, 1.5, 1.75, 2, 2.5, 3};
-} // namespace
-
 void TForm1::choisitZoom(double zoom)
 {
     m_echelleFenetre = zoom;
@@ -430,42 +427,16 @@ void TForm1::choisitZoom(double zoom)
         m_env.retientZoom(zoom);
 }
 
-double TForm1::pasSuivant() const
-{
-    const auto pas = std::find_if(std::begin(kPasZoom), std::end(kPasZoom),
-                                  [this](double z) { return z > m_echelleFenetre + 1e-9; });
-    return pas != std::end(kPasZoom) ? *pas : 0;
-}
-
 bool TForm1::zoomTient(double z) const
 {
-    const QScreen* ecran = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!ecran)
-        return true;
-    const QRect dispo = ecran->availableGeometry();
-    const QMargins bords = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    // The bars grow with the zoom's font as the client area does.
-    const double barres = (menuBar()->sizeHint().height() + statusBar()->sizeHint().height()) * z / m_echelle;
-    return qRound(kLargeur * z) + bords.left() + bords.right() <= dispo.width() &&
-           qRound(kHauteur * z + barres) + bords.top() + bords.bottom() <= dispo.height();
-}
-
-double TForm1::plusGrandZoomQuiTient(double voulu) const
-{
-    if (zoomTient(voulu))
-        return voulu;
-    double z = 1;
-    for (double pas : kPasZoom)
-        if (pas <= voulu + 1e-9 && zoomTient(pas))
-            z = pas;
-    return z;
+    return zoom::tient(z, QSize(kLargeur, kHauteur), zoom::ecranDe(*this, m_echelle));
 }
 
 void TForm1::suitEcran()
 {
     if (!m_actionAgrandir)
         return;
-    const double suivant = pasSuivant();
+    const double suivant = zoom::suivant(m_echelleFenetre);
     const bool tient = suivant > 0 && (isFullScreen() || zoomTient(suivant));
     m_actionAgrandir->setEnabled(tient);
     m_refusAgrandir->setEnabled(!tient && suivant > 0);
@@ -473,7 +444,7 @@ void TForm1::suitEcran()
 
 void TForm1::agrandit()
 {
-    const double suivant = pasSuivant();
+    const double suivant = zoom::suivant(m_echelleFenetre);
     if (suivant <= 0)
         return;
     if (!isFullScreen() && !zoomTient(suivant)) {
@@ -486,9 +457,7 @@ void TForm1::agrandit()
 
 void TForm1::reduit()
 {
-    const auto pas = std::find_if(std::rbegin(kPasZoom), std::rend(kPasZoom),
-                                  [this](double z) { return z < m_echelleFenetre - 1e-9; });
-    choisitZoom(pas != std::rend(kPasZoom) ? *pas : kPasZoom[0]);
+    choisitZoom(zoom::precedent(m_echelleFenetre));
 }
 
 void TForm1::tailleNormale()
@@ -506,7 +475,8 @@ void TForm1::pleinEcran()
         showFullScreen();
         const QRect ecran = screen() ? screen()->geometry() : QRect(0, 0, kLargeur, kHauteur);
         for (int passe = 0; passe < 2; ++passe)
-            zoome(zoomPour(ecran.size()));
+            zoome(zoom::pour(ecran.size(), QSize(kLargeur, kHauteur),
+                             menuBar()->sizeHint().height() + statusBar()->sizeHint().height()));
     }
     if (action)
         action->setChecked(isFullScreen());
