@@ -1,6 +1,6 @@
 #pragma once
 
-#include "decroissance.h"
+#include "ajustement.h"
 #include "tableaudecroissance.h"
 #include "timer.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "decroissance.h"
+#include "ajustement.h"
 #include "nombres.h"
 #include "trace.h"
 

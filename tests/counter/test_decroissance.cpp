@@ -3,7 +3,7 @@
 // scipy): the series replayed exactly from the documented rule, each
 // interval's exact moments, an independent fit; and both as methods, over
 // many series seeded as a class seeds them (--graine j).
-#include "decroissance.h"
+#include "ajustement.h"
 #include "graine.h"
 
 #include "throw_msg.h"

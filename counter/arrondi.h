@@ -1,0 +1,25 @@
+#pragma once
+
+// How a measured value and its uncertainty are written, the rule every
+// figure of the program follows (the class's result, the decay fit).
+
+// A value and its standard uncertainty as they are written.
+//  - u keeps two significant figures when its first three (as its shortest
+//    decimal form writes them, not rounded) are 100 to 354, one when they
+//    are 355 to 999: 0,0347 -> 0,035; 0,354 -> 0,35; 0,355 -> 0,4;
+//    0,95 -> 1; 0,0999 -> 0,1; 470 -> 500.
+//  - The value is rounded at the same decimal place: 9,4562 ± 0,035 -> 9,456.
+//  - Rounding is half up (away from zero), on the decimal digits of each
+//    number's shortest form, as a student rounds what the screen shows:
+//    2,345 -> 2,35 although the double nearest 2,345 lies below it.
+//  - u = 0 (identical counts): the value as it is, with the decimals of its
+//    shortest form (none for a whole number).
+struct TArrondi {
+    double valeur = 0;      // the value rounded at `decimales`
+    double incertitude = 0; // u rounded
+    // Digits after the decimal point. Negative: the value is rounded to
+    // tens (-1), hundreds (-2)...: u = 470 writes 500 and x̄ = 1234,5 writes 1200.
+    int decimales = 0;
+};
+// `incertitude` >= 0 and finite.
+TArrondi arrondiMesure(double valeur, double incertitude);
