@@ -26,7 +26,7 @@ int TCompteur::comptage(int dureeS, int coeff)
     m_dureeComptageS = dureeS;
     m_sourceComptage = m_source;
     m_coeffactiv = coeff;
-    m_graine = m_seed();
+    m_generateur = Lcg(m_seed());
     m_evenement->setInterval(intervalle());
     m_periode->setInterval(static_cast<std::uint32_t>(m_durms));
     m_periode->setEnabled(true);
@@ -74,14 +74,10 @@ void TCompteur::changeDuree(int dureeS)
     m_durms = dureeS * 1000;
 }
 
-long double TCompteur::uniforme()
-{
-    m_graine = lcgSuivant(m_graine);
-    return static_cast<long double>(m_graine) / 4294967296.0L;
-}
-
 std::uint32_t TCompteur::intervalle()
 {
+    // x / 2^32 is exact in a double, and so in the long double the draws take.
+    const auto uniforme = [this] { return static_cast<long double>(m_generateur.uniform()); };
     if (m_sourceComptage == Source::Exponentielle) {
         // 1 - U lies in (0, 1]: the logarithm is finite.
         const long double g = -m_coeffactiv * std::log(1 - uniforme());

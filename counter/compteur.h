@@ -1,5 +1,7 @@
 #pragma once
 
+#include "generateur.h"
+
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -116,8 +118,6 @@ public:
     const std::vector<Mesure>& mesures() const noexcept { return m_mesures; }
 
 private:
-    long double uniforme();
-
     Timer* m_evenement;
     Timer* m_periode;
     SeedClock m_seed;
@@ -131,7 +131,11 @@ private:
     std::int32_t m_nbmesures = 0;
     std::int32_t m_durms = 0;
     long double m_coeffactiv = 0;
-    std::uint32_t m_graine = 0;
+    Lcg m_generateur{0}; // reseeded at each count; the decay series draws through the same type
 };
 
 static_assert(sizeof(TCompteur::Mesure) == 6);
+
+// The most counts one run of fast counts makes, from the window or the
+// command line, and the most a window holds read from files.
+inline constexpr int kComptagesMax = 100000;

@@ -7,9 +7,6 @@
 #include <optional>
 #include <vector>
 
-// The most fast counts one run makes, from the window or the command line.
-inline constexpr int kComptagesMax = 100000;
-
 // The settings of a run of counts, as the window's bars and boxes give them.
 struct ReglagesComptage {
     int dureeS = 2;   // 1 to 10
