@@ -316,9 +316,9 @@ TAjustement ajusteDecroissance(const std::vector<std::int64_t>& coups, double in
                                double tempsMortUs)
 {
     if (!dans(intervalleS, kIntervalleMinS, kIntervalleMaxS))
-        throw ReglageInvalide("L'intervalle de comptage doit être compris entre 1 et 60 s.");
+        throw ReglageInvalide(kMessageIntervalle);
     if (!dans(tempsMortUs, 0, kTempsMortMaxUs))
-        throw ReglageInvalide("Le temps mort doit être compris entre 0 et 500 µs.");
+        throw ReglageInvalide(kMessageTempsMort);
     if (coups.size() < 3)
         throw AjustementImpossible(kMessageTropPeuDIntervalles);
     if (std::any_of(coups.begin(), coups.end(), [](std::int64_t c) { return c < 0; }))

@@ -42,6 +42,10 @@ inline constexpr const char* kMessageTropRapide =
 inline constexpr const char* kMessageComptageNegatif = "Un comptage négatif ne peut pas être ajusté.";
 inline constexpr const char* kMessageBruitInvalide =
     "Le bruit de fond doit être positif ou nul, et mesuré pendant une durée positive.";
+// The fit's messages, listed as the settings' are (decroissance.h).
+inline constexpr const char* kMessagesAjustement[] = {
+    kMessageTropPeuDIntervalles, kMessageAucunCoup,     kMessageSousLeBruit,   kMessageSansDecroissance,
+    kMessageTropRapide,          kMessageComptageNegatif, kMessageBruitInvalide};
 
 // The fit of the decay law to counts y_i in intervals [t_i, t_i + Δt),
 // t_i = i · Δt (i from 0), by Poisson maximum likelihood:

@@ -63,17 +63,17 @@ std::size_t appliqueTempsMort(const double* instants, std::size_t n, double* sor
 void valide(const ReglagesDecroissance& r)
 {
     if (!dans(r.demiVieS, kDemiVieMinS, kDemiVieMaxS))
-        throw ReglageInvalide("La demi-vie doit être comprise entre 1 s et 24 h.");
+        throw ReglageInvalide(kMessageDemiVie);
     if (!activiteValide(r.activite))
         throw ReglageInvalide(kMessageActivite);
     if (!dans(r.bruitDeFond, 0, kBruitDeFondMax))
-        throw ReglageInvalide("Le bruit de fond doit être compris entre 0 et 10 coups par seconde.");
+        throw ReglageInvalide(kMessageBruitDeFond);
     if (!dans(r.intervalleS, kIntervalleMinS, kIntervalleMaxS))
-        throw ReglageInvalide("L'intervalle de comptage doit être compris entre 1 et 60 s.");
+        throw ReglageInvalide(kMessageIntervalle);
     if (r.intervalles < 1 || r.intervalles > kIntervallesMax)
-        throw ReglageInvalide("Le nombre d'intervalles doit être compris entre 1 et 1000.");
+        throw ReglageInvalide(kMessageIntervalles);
     if (!dans(r.tempsMortUs, 0, kTempsMortMaxUs))
-        throw ReglageInvalide("Le temps mort doit être compris entre 0 et 500 µs.");
+        throw ReglageInvalide(kMessageTempsMort);
 }
 
 int intervallesPourDuree(double dureeS, double intervalleS)

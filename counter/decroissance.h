@@ -94,8 +94,17 @@ constexpr bool activiteValide(double activite) noexcept
 {
     return activite == 0 || (activite >= 1 && activite <= kActiviteMax); // false for NaN
 }
+// The settings' messages, French; kMessagesReglages lists them for the
+// window's translation, which checks its list against it when it compiles.
+inline constexpr const char* kMessageIntervalle = "L'intervalle de comptage doit être compris entre 1 et 60 s.";
+inline constexpr const char* kMessageDemiVie = "La demi-vie doit être comprise entre 1 s et 24 h.";
+inline constexpr const char* kMessageBruitDeFond = "Le bruit de fond doit être compris entre 0 et 10 coups par seconde.";
+inline constexpr const char* kMessageIntervalles = "Le nombre d'intervalles doit être compris entre 1 et 1000.";
+inline constexpr const char* kMessageTempsMort = "Le temps mort doit être compris entre 0 et 500 µs.";
 inline constexpr const char* kMessageActivite =
     "L'activité initiale doit être 0 (source retirée) ou comprise entre 1 et 2000 désintégrations détectées par seconde.";
+inline constexpr const char* kMessagesReglages[] = {kMessageIntervalle, kMessageDemiVie,   kMessageBruitDeFond,
+                                                    kMessageIntervalles, kMessageTempsMort, kMessageActivite};
 
 // The settings of a series. Every value is checked by valide(); a NaN is
 // out of every range.

@@ -1,5 +1,7 @@
 #include "textes.h"
 
+#include "ajustement.h"
+
 #include <QCoreApplication>
 
 #include <string>
@@ -22,7 +24,8 @@ namespace {
     QT_TRANSLATE_NOOP("Sources", "Iode 128"),
 };
 // The decay laboratory's messages from the core: its settings out of range
-// and the series its fit cannot take (counter/decroissance.h).
+// and the series its fit cannot take (counter/decroissance.h, ajustement.h),
+// in their order there.
 [[maybe_unused]] constexpr const char* kTextesDecroissance[] = {
     QT_TRANSLATE_NOOP("Decroissance", "L'intervalle de comptage doit être compris entre 1 et 60 s."),
     QT_TRANSLATE_NOOP("Decroissance", "La demi-vie doit être comprise entre 1 s et 24 h."),
@@ -69,8 +72,21 @@ namespace {
     QT_TRANSLATE_NOOP("Lecture", "il ne contient aucun comptage"),
 };
 
-// The list is the core's, entry for entry: one character apart, that part
+// Each list is the core's, entry for entry: one character apart, a text
 // would never find its translation.
+constexpr bool memesMessages()
+{
+    constexpr std::size_t n = std::size(kMessagesReglages);
+    if (std::size(kTextesDecroissance) != n + std::size(kMessagesAjustement))
+        return false;
+    for (std::size_t i = 0; i < std::size(kTextesDecroissance); ++i)
+        if (std::string_view(kTextesDecroissance[i]) !=
+            std::string_view(i < n ? kMessagesReglages[i] : kMessagesAjustement[i - n]))
+            return false;
+    return true;
+}
+static_assert(memesMessages());
+
 constexpr bool memesModeles()
 {
     if (std::size(kTextesLecture) != std::size(kModelesLecture))
