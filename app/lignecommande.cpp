@@ -136,11 +136,18 @@ int serieEnLigneDeCommande(const QCommandLineParser& p)
             reglage = *v;
     };
     lis("demi-vie", kDemiVieMinS, kDemiVieMaxS, r.demiVieS);
-    lis("activite", 0, kActiviteMax, r.activite); // 0: the source removed, as the laboratory measures the background
-    if (erreur.isEmpty() && !activiteValide(r.activite))
-        erreur = QCoreApplication::translate("LigneCommande", "radioactivite : --activite attend 0 (source retirée) ou un nombre de 1 à %1, pas « %2 ».")
-                     .arg(kActiviteMax)
-                     .arg(p.value(QStringLiteral("activite")));
+    // The core's one rule: 0 (the source removed, as the laboratory measures
+    // the background) or 1 to 2000; one message for every other value.
+    if (erreur.isEmpty() && p.isSet(QStringLiteral("activite"))) {
+        bool ok = false;
+        const double a = p.value(QStringLiteral("activite")).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok) + 0.0;
+        if (ok && activiteValide(a))
+            r.activite = a;
+        else
+            erreur = QCoreApplication::translate("LigneCommande", "radioactivite : --activite attend 0 (source retirée) ou un nombre de 1 à %1, pas « %2 ».")
+                         .arg(kActiviteMax)
+                         .arg(p.value(QStringLiteral("activite")));
+    }
     lis("bruit", 0, kBruitDeFondMax, r.bruitDeFond);
     lis("intervalle", kIntervalleMinS, kIntervalleMaxS, r.intervalleS);
     std::optional<long long> n;
@@ -170,9 +177,25 @@ int serieEnLigneDeCommande(const QCommandLineParser& p)
     }
     // The window's fit: the background measured over the same intervals.
     try {
-        const TAjustement a = ajusteDecroissance(coupsEnregistres(serieDecroissance(r, base)), r.intervalleS,
-                                                 bruitMesure(serieDecroissance(sansSource, baseBruit), r.intervalleS),
-                                                 r.tempsMortUs);
+        const std::vector<std::int64_t> coups = coupsEnregistres(serieDecroissance(r, base));
+        const BruitDeFond bruit = bruitMesure(serieDecroissance(sansSource, baseBruit), r.intervalleS);
+        const TAjustement a = ajusteDecroissance(coups, r.intervalleS, bruit, r.tempsMortUs);
+        // What the window says beside the figures, said on standard error:
+        // the row stays one of numbers.
+        const TComparaisonDemiVie c = compareDemiVie(coups, r.intervalleS, bruit, r.tempsMortUs, a, r.demiVieS);
+        if (!a.converge)
+            std::fprintf(stderr, "%s\n",
+                         QCoreApplication::translate("LigneCommande", "radioactivite : attention, l'ajustement ne s'est pas stabilisé.")
+                             .toLocal8Bit()
+                             .constData());
+        else if (!c.determine)
+            std::fprintf(stderr, "%s\n",
+                         QCoreApplication::translate("LigneCommande",
+                                                     "radioactivite : attention, la série ne détermine pas la demi-vie (incertitude de %1 % à la "
+                                                     "demi-vie de la source).")
+                             .arg(qRound(100 * c.incertitudeRelative))
+                             .toLocal8Bit()
+                             .constData());
         return ecrit(tableauAjustement(a, ';'));
     } catch (const AjustementImpossible& e) {
         std::fprintf(stderr, "%s\n",
@@ -199,6 +222,9 @@ bool demandeLigneDeCommande(int argc, char** argv)
         {"display", true},      {"geometry", true},           {"qwindowgeometry", true}, {"qwindowicon", true},
         {"qwindowtitle", true}, {"reverse", false},           {"session", true},       {"style", true},
         {"stylesheet", true},   {"widgetcount", false},       {"qmljsdebugger", true},
+        // The X11 ones.
+        {"nograb", false},      {"dograb", false},            {"sync", false},         {"name", true},
+        {"title", true},        {"visual", true},
     };
     for (int i = 1; i < argc; ++i) {
         const char* a = argv[i];
@@ -281,9 +307,19 @@ int lanceLigneDeCommande(int argc, char** argv)
     if (!p.parse(app.arguments())) {
         // An unknown option as it was typed, between the program's quotes.
         if (const QStringList inconnues = p.unknownOptionNames(); !inconnues.isEmpty()) {
+            // As typed: the word whose name it is (before any "="), else the
+            // short options it was packed with.
             const QString nom = inconnues.first();
+            QString tape;
+            const QStringList mots = app.arguments().mid(1);
+            for (const QString& m : mots)
+                if (m.startsWith(QLatin1Char('-')) && m.section(QLatin1Char('='), 0, 0).mid(m.startsWith(QLatin1String("--")) ? 2 : 1) == nom)
+                    tape = m.section(QLatin1Char('='), 0, 0);
+            for (const QString& m : mots)
+                if (tape.isEmpty() && m.startsWith(QLatin1Char('-')) && !m.startsWith(QLatin1String("--")) && m.contains(nom))
+                    tape = m;
             return echec(QCoreApplication::translate("LigneCommande", "radioactivite : option inconnue « %1 » ; voir radioactivite --help.")
-                             .arg((nom.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + nom));
+                             .arg(tape.isEmpty() ? nom : tape));
         }
         QString raison = p.errorText();
         if (raison.endsWith(QLatin1Char('.')))

@@ -138,8 +138,6 @@ public:
         const double a0 = std::exp(th[0]);
         const double lambda = std::exp(th[1]);
         const double b = bruit(th);
-        const double x = lambda * m_dt;
-        const double em1 = std::expm1(-x);
         if (m_tau > 0) {
             const double tau = m_tau;
             const double c = 1 + tau * b;
@@ -168,6 +166,8 @@ public:
                 v1 = v2;
             }
         } else {
+            const double x = lambda * m_dt;
+            const double em1 = std::expm1(-x);
             const double h = -em1 / lambda;                      // (1 - e^(-λΔt)) / λ
             const double lh = (x * std::exp(-x) + em1) / lambda; // λ dh/dλ
             for (std::size_t i = 0; i < m_y.size(); ++i) {
@@ -312,8 +312,10 @@ Vecteur depart(const std::vector<std::int64_t>& y, double dt, double b, bool bru
 
 } // namespace
 
-TAjustement ajusteDecroissance(const std::vector<std::int64_t>& coups, double intervalleS, const BruitDeFond& bruit,
-                               double tempsMortUs)
+namespace {
+
+// The checks every fit of a series makes before it starts.
+void verifie(const std::vector<std::int64_t>& coups, double intervalleS, const BruitDeFond& bruit, double tempsMortUs)
 {
     if (!dans(intervalleS, kIntervalleMinS, kIntervalleMaxS))
         throw ReglageInvalide(kMessageIntervalle);
@@ -328,38 +330,51 @@ TAjustement ajusteDecroissance(const std::vector<std::int64_t>& coups, double in
         throw AjustementImpossible(kMessageBruitInvalide);
     if (std::all_of(coups.begin(), coups.end(), [](std::int64_t c) { return c == 0; }))
         throw AjustementImpossible(kMessageAucunCoup);
+}
 
-    // A background measured at no count fixes b at 0: its likelihood is
-    // largest there, at the edge, where it carries no uncertainty.
-    const bool libre = bruit.mesure && bruit.coups > 0;
-    const double b0 = bruit.mesure ? static_cast<double>(bruit.coups) / bruit.dureeS : bruit.coupsParSeconde;
-    double exces = 0;
-    for (std::int64_t c : coups)
-        exces += std::max(0.0, static_cast<double>(c) - b0 * intervalleS);
-    if (!(exces > 0))
-        throw AjustementImpossible(kMessageSousLeBruit);
+struct Maximum {
+    Vecteur th{};
+    double l = 0;
+    bool converge = false;
+    int iterations = 0;
+};
 
-    const Modele m(coups, intervalleS, libre ? 0 : b0, libre ? &bruit : nullptr, tempsMortUs / 1e6);
+// The (quasi-)likelihood's maximum from `th`. With `lambdaFixe`, ln λ stays
+// where it is and the others are fitted: the profile at a given half-life.
+// A free λ that runs out of what the series can tell throws the fit's
+// message.
+Maximum maximise(const Modele& m, Vecteur th, bool lambdaFixe, double duree, double intervalleS)
+{
     const int n = m.parametres();
-    const double duree = static_cast<double>(coups.size()) * intervalleS;
     const double lnLambdaMin = std::log(std::numbers::ln2 / (1000 * duree));
     // Past 20 e-foldings in the first interval the later ones hold no
     // decay: the likelihood only flattens out as λ grows.
     const double lnLambdaMax = std::log(20 / intervalleS);
-
-    Vecteur th = depart(coups, intervalleS, b0, libre);
-    double l = m.logL(th);
-    TAjustement r;
+    // A fixed parameter: no gradient, a unit curvature of its own, so that
+    // no step moves it.
+    const auto fige = [lambdaFixe](Vecteur& g, Matrice& c) {
+        if (!lambdaFixe)
+            return;
+        g[1] = 0;
+        for (int k = 0; k < kMaxParametres; ++k)
+            c[1][k] = c[k][1] = 0;
+        c[1][1] = 1;
+    };
+    Maximum r;
+    r.th = th;
+    r.l = m.logL(th);
     Vecteur grad;
     Matrice info;
     double amortissement = 1e-3;
     constexpr int kIterationsMax = 500;
     for (r.iterations = 0; r.iterations < kIterationsMax; ++r.iterations) {
-        m.information(th, grad, info);
+        m.information(r.th, grad, info);
         // Newton's step on the observed information where it is positive
         // definite; Fisher's scoring elsewhere, which alone converges only
         // linearly, zigzagging, on a weak source under a strong background.
-        Matrice courbure = m.observee(th);
+        Matrice courbure = m.observee(r.th);
+        fige(grad, courbure);
+        fige(grad, info);
         Vecteur newton;
         if (!resous(courbure, grad, n, newton)) {
             courbure = info;
@@ -374,7 +389,7 @@ TAjustement ajusteDecroissance(const std::vector<std::int64_t>& coups, double in
             decrement = std::numeric_limits<double>::infinity();
         // Summed over large counts, the likelihood and its gradient carry
         // rounding errors in proportion to their size.
-        const double assez = std::max(1e-10, 1e-15 * std::fabs(l));
+        const double assez = std::max(1e-10, 1e-15 * std::fabs(r.l));
         if (decrement < assez) {
             r.converge = true;
             break;
@@ -389,46 +404,100 @@ TAjustement ajusteDecroissance(const std::vector<std::int64_t>& coups, double in
                 amortissement *= 10;
                 continue;
             }
-            Vecteur essaye = th;
+            Vecteur essaye = r.th;
             for (int j = 0; j < n; ++j)
                 essaye[j] += j < 2 ? std::clamp(pas[j], -2.0, 2.0) : pas[j];
             const double le = m.logL(essaye);
-            if (le > l) {
+            if (le > r.l) {
                 accepte = true;
-                th = essaye;
-                l = le;
+                r.th = essaye;
+                r.l = le;
                 amortissement = std::max(amortissement / 10, 1e-12);
             } else {
                 amortissement *= 10;
             }
         }
-        if (th[1] < lnLambdaMin)
-            throw AjustementImpossible(kMessageSansDecroissance);
-        // A source expected to give less than a count over the series is
-        // not seen: the likelihood only flattens out as A0 goes to 0.
-        const double lambda = std::exp(th[1]);
-        if (std::exp(th[0]) / lambda * -std::expm1(-lambda * duree) < 0.5)
-            throw AjustementImpossible(kMessageSousLeBruit);
-        if (th[1] > lnLambdaMax)
-            throw AjustementImpossible(kMessageTropRapide);
+        if (!lambdaFixe) {
+            if (r.th[1] < lnLambdaMin)
+                throw AjustementImpossible(kMessageSansDecroissance);
+            // A source expected to give less than a count over the series is
+            // not seen: the likelihood only flattens out as A0 goes to 0.
+            const double lambda = std::exp(r.th[1]);
+            if (std::exp(r.th[0]) / lambda * -std::expm1(-lambda * duree) < 0.5)
+                throw AjustementImpossible(kMessageSousLeBruit);
+            if (r.th[1] > lnLambdaMax)
+                throw AjustementImpossible(kMessageTropRapide);
+        }
         if (!accepte) {
             // No step gains: as near as double precision goes, if near at all.
             r.converge = decrement < 100 * assez;
             break;
         }
     }
+    return r;
+}
 
+// The inverse of the Fisher information at θ; false when it is singular.
+bool covariance(const Modele& m, const Vecteur& th, Matrice& cov)
+{
+    const int n = m.parametres();
+    Vecteur grad;
+    Matrice info;
     m.information(th, grad, info);
-    Matrice cov{};
+    cov = {};
     for (int j = 0; j < n; ++j) {
         Vecteur e{};
         e[j] = 1;
         Vecteur col;
         if (!resous(info, e, n, col))
-            throw AjustementImpossible(kMessageSansDecroissance);
+            return false;
         for (int k = 0; k < n; ++k)
             cov[k][j] = col[k];
     }
+    return true;
+}
+
+// What both the fit and its comparison start from: the model of the
+// series and the start of its iterations.
+struct Probleme {
+    bool libre = false;
+    double b0 = 0;
+    double duree = 0;
+};
+Probleme pose(const std::vector<std::int64_t>& coups, double intervalleS, const BruitDeFond& bruit)
+{
+    Probleme p;
+    // A background measured at no count fixes b at 0: its likelihood is
+    // largest there, at the edge, where it carries no uncertainty.
+    p.libre = bruit.mesure && bruit.coups > 0;
+    p.b0 = bruit.mesure ? static_cast<double>(bruit.coups) / bruit.dureeS : bruit.coupsParSeconde;
+    p.duree = static_cast<double>(coups.size()) * intervalleS;
+    return p;
+}
+
+} // namespace
+
+TAjustement ajusteDecroissance(const std::vector<std::int64_t>& coups, double intervalleS, const BruitDeFond& bruit,
+                               double tempsMortUs)
+{
+    verifie(coups, intervalleS, bruit, tempsMortUs);
+    const Probleme p = pose(coups, intervalleS, bruit);
+    double exces = 0;
+    for (std::int64_t c : coups)
+        exces += std::max(0.0, static_cast<double>(c) - p.b0 * intervalleS);
+    if (!(exces > 0))
+        throw AjustementImpossible(kMessageSousLeBruit);
+
+    const Modele m(coups, intervalleS, p.libre ? 0 : p.b0, p.libre ? &bruit : nullptr, tempsMortUs / 1e6);
+    const int n = m.parametres();
+    const Maximum max = maximise(m, depart(coups, intervalleS, p.b0, p.libre), false, p.duree, intervalleS);
+    const Vecteur& th = max.th;
+    TAjustement r;
+    r.converge = max.converge;
+    r.iterations = max.iterations;
+    Matrice cov{};
+    if (!covariance(m, th, cov))
+        throw AjustementImpossible(kMessageSansDecroissance);
     const double lambda = std::exp(th[1]);
     r.demiVieS = std::numbers::ln2 / lambda;
     r.uDemiVieS = r.demiVieS * std::sqrt(cov[1][1]);
@@ -441,10 +510,40 @@ TAjustement ajusteDecroissance(const std::vector<std::int64_t>& coups, double in
     // covariance with s), the part Poisson counts give to N0 itself.
     r.uActivite = r.activite * std::sqrt(std::max(0.0, cov[0][0] - lambda / r.activite));
     r.bruitDeFond = m.bruit(th);
-    r.uBruitDeFond = libre ? std::sqrt(cov[2][2]) : 0;
+    r.uBruitDeFond = p.libre ? std::sqrt(cov[2][2]) : 0;
     r.bruitMesure = bruit.mesure;
     r.tempsMortUs = tempsMortUs;
     m.ecarts(th, r.deviance, r.khi2);
-    r.degres = static_cast<int>(coups.size()) + (libre ? 1 : 0) - n;
+    r.degres = static_cast<int>(coups.size()) + (p.libre ? 1 : 0) - n;
     return r;
+}
+
+TComparaisonDemiVie compareDemiVie(const std::vector<std::int64_t>& coups, double intervalleS, const BruitDeFond& bruit,
+                                   double tempsMortUs, const TAjustement& a, double demiVieReferenceS)
+{
+    TComparaisonDemiVie c;
+    if (!(demiVieReferenceS > 0) || !std::isfinite(demiVieReferenceS))
+        return c;
+    verifie(coups, intervalleS, bruit, tempsMortUs);
+    const Probleme p = pose(coups, intervalleS, bruit);
+    const Modele m(coups, intervalleS, p.libre ? 0 : p.b0, p.libre ? &bruit : nullptr, tempsMortUs / 1e6);
+    const double lambdaRef = constanteRadioactive(demiVieReferenceS);
+    // The fit's own maximum, from its estimate; then the best the series
+    // allows at the reference half-life, A0 and the background fitted again.
+    Vecteur estime{std::log(a.activite), std::log(constanteRadioactive(a.demiVieS)), p.libre ? a.bruitDeFond : 0};
+    const Maximum libre = maximise(m, estime, false, p.duree, intervalleS);
+    Vecteur depuis = libre.th;
+    // A0 set so that the reference law gives the fitted source's counts over the series.
+    const double lambdaFit = std::exp(libre.th[1]);
+    depuis[0] += std::log((-std::expm1(-lambdaFit * p.duree) / lambdaFit) / (-std::expm1(-lambdaRef * p.duree) / lambdaRef));
+    depuis[1] = std::log(lambdaRef);
+    const Maximum profil = maximise(m, depuis, true, p.duree, intervalleS);
+    Matrice cov{};
+    if (!libre.converge || !profil.converge || !covariance(m, profil.th, cov))
+        return c;
+    c.incertitudeRelative = std::sqrt(cov[1][1]);
+    c.determine = std::isfinite(c.incertitudeRelative) && c.incertitudeRelative <= kIncertitudeRelativeMax;
+    c.ecartNormalise = std::sqrt(std::max(0.0, 2 * (libre.l - profil.l)));
+    c.compatible = c.determine && c.ecartNormalise <= kEcartVerdict;
+    return c;
 }

@@ -47,6 +47,13 @@ inline constexpr const char* kMessagesAjustement[] = {
     kMessageTropPeuDIntervalles, kMessageAucunCoup,     kMessageSousLeBruit,   kMessageSansDecroissance,
     kMessageTropRapide,          kMessageComptageNegatif, kMessageBruitInvalide};
 
+// Past this relative uncertainty of the half-life a series does not
+// determine it: the estimate's law is far from the normal one a normalised
+// gap assumes (a series far shorter than the half-life, too few counts).
+inline constexpr double kIncertitudeRelativeMax = 0.25;
+// The gap a measurement consistent with its reference stays within.
+inline constexpr double kEcartVerdict = 2;
+
 // The fit of the decay law to counts y_i in intervals [t_i, t_i + Δt),
 // t_i = i · Δt (i from 0), by Poisson maximum likelihood:
 //   mu_i = b Δt + (A0 / λ) (e^(-λ t_i) - e^(-λ (t_i + Δt)))
@@ -82,13 +89,10 @@ struct TAjustement {
 
     // |T½ - reference| / u(T½): how many uncertainties the measure is off.
     double ecartNormalise(double demiVieReferenceS) const;
-    // Whether the series determines the half-life well enough to judge it
-    // against a reference: the fit settled and u(T½) / T½ is at most
-    // kIncertitudeRelativeMax. Past it the estimate's law is far from the
-    // normal one the normalised gap assumes (a series far shorter than the
-    // half-life, or too few counts).
+    // Whether the fit settled with u(T½) / T½ at most
+    // kIncertitudeRelativeMax: what a series whose half-life is hidden can
+    // say of itself. Against a reference, compareDemiVie() decides.
     bool determine() const noexcept { return converge && uDemiVieS <= kIncertitudeRelativeMax * demiVieS; }
-    static constexpr double kIncertitudeRelativeMax = 0.25;
 };
 
 // Throws AjustementImpossible: fewer than 3 intervals, a negative count, an
@@ -99,3 +103,23 @@ struct TAjustement {
 // interval outside 1 to 60 s or a dead time outside 0 to 500 µs.
 TAjustement ajusteDecroissance(const std::vector<std::int64_t>& coups, double intervalleS, const BruitDeFond& bruit,
                                double tempsMortUs = 0);
+
+// A fit judged against a reference half-life T_ref. The gap is that of the
+// likelihood, z = sqrt(2 (Q(fit) - Q(best at T_ref))), the other parameters
+// fitted again at T_ref: |T½ - T_ref| / u where the likelihood is
+// quadratic, and a fair gap where it is not (a Wald gap with u taken at the
+// estimate favours the series whose estimate came out short, their u
+// small). Whether the series determines the half-life is judged at T_ref
+// too: u(T½) / T½ there at most kIncertitudeRelativeMax, so that the luck of
+// the estimate does not decide which series get a verdict.
+struct TComparaisonDemiVie {
+    double ecartNormalise = 0;
+    double incertitudeRelative = 0; // u(T½) / T½ at the reference
+    bool determine = false;
+    bool compatible = false; // determined and a gap of kEcartVerdict at most
+};
+// `a` is ajusteDecroissance's fit of the same counts; nothing is
+// determined when the reference is not a half-life or a maximum does not
+// settle. Throws as ajusteDecroissance does.
+TComparaisonDemiVie compareDemiVie(const std::vector<std::int64_t>& coups, double intervalleS, const BruitDeFond& bruit,
+                                   double tempsMortUs, const TAjustement& a, double demiVieReferenceS);

@@ -149,12 +149,13 @@ std::optional<TIntervalle> TDecroissance::suivant()
     m_restants -= i.desintegrations;
     i.restants = m_restants;
 
-    // Merged into a buffer the series keeps, so that an interval handed on
-    // without its instants costs no allocation.
+    // Without a dead time nor instants to hand on, nothing is lost: no merge.
     if (!m_instants && !(m_tau > 0)) {
         i.coups = i.desintegrations + i.bruit;
         return i;
     }
+    // Merged into a buffer the series keeps, so that an interval handed on
+    // without its instants costs no allocation.
     m_enregistres.resize(m_source.size() + m_bruit.size());
     if (m_tau > 0) {
         // In a pass of its own, away from the draws (every value kept across

@@ -222,7 +222,9 @@ Colonnes colonnes(const std::vector<std::string>& cellules)
 }
 
 // Text saved as UTF-16 by an editor or a spreadsheet: its byte-order mark,
-// or a zero byte beside each ASCII character of the first line.
+// or, in its first 64 bytes, zeros at nearly every even place or nearly
+// every odd one, and text at nearly all the others (a file of zeros is no
+// text of either kind).
 bool utf16(std::string_view t)
 {
     if (t.substr(0, 2) == "\xFF\xFE" || t.substr(0, 2) == "\xFE\xFF")
@@ -230,12 +232,11 @@ bool utf16(std::string_view t)
     const std::string_view debut = t.substr(0, std::min<std::size_t>(t.size(), 64));
     if (debut.size() < 4)
         return false;
-    std::size_t pairs = 0, impairs = 0;
+    std::size_t zeros[2] = {0, 0};
     for (std::size_t i = 0; i < debut.size(); ++i)
-        if (debut[i] == '\0')
-            ++(i % 2 ? impairs : pairs);
+        zeros[i % 2] += debut[i] == '\0';
     const std::size_t moitie = debut.size() / 2;
-    return pairs + 1 >= moitie || impairs + 1 >= moitie;
+    return (zeros[0] + 1 >= moitie && zeros[1] <= 1) || (zeros[1] + 1 >= moitie && zeros[0] <= 1);
 }
 
 } // namespace

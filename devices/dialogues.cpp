@@ -59,10 +59,16 @@ void TDialogueImpression::verifieSortie()
                                      .arg(QDir::toNativeSeparators(champ->text()), cible.refus));
             return;
         }
-        if (cible.chemin != QFileInfo(chemin).absoluteFilePath()) {
-            m_lien = champ->text();
+        // Qt's check opens the field's text as it stands, a relative name
+        // from the current folder, where its printer takes it from home:
+        // the field gets the absolute file meant, a link's target in its
+        // place, so that Qt opens nothing else. The link, absolute, is what
+        // the printer keeps.
+        const QString absolu = QFileInfo(chemin).absoluteFilePath();
+        if (cible.chemin != absolu)
+            m_lien = absolu;
+        if (champ->text() != cible.chemin)
             champ->setText(cible.chemin);
-        }
     }
     // Qt's check (it asks before replacing a file), then accept().
     if (!QMetaObject::invokeMethod(this, "_q_checkFields"))

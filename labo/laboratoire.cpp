@@ -452,7 +452,7 @@ void TLaboratoire::imprime()
                 return;
         }
         // The histogram's checked path: a failed print is said, never passed for done.
-        imprimePage(printer, QStringLiteral("decroissance"), [&](QPainter& p) {
+        imprimePage(printer, printer.docName(), [&](QPainter& p) {
             const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
             const double echelle = page.width() / 1000.0;
             p.scale(echelle, echelle);

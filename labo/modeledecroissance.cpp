@@ -54,6 +54,7 @@ void TModeleDecroissance::nouvelleSource(std::optional<std::uint32_t> baseInconn
     m_serie = {};
     m_bruit = {};
     m_ajustement.reset();
+    m_comparaison.reset();
     m_erreurAjustement.clear();
     // The hidden half-life follows the seed, so that a class sharing a seed
     // shares the source.
@@ -135,6 +136,7 @@ void TModeleDecroissance::demarre(ReglagesDecroissance r, std::uint32_t base, bo
     m_enCours = std::move(e);
     // The last fit belongs to the series it was made of.
     m_ajustement.reset();
+    m_comparaison.reset();
     m_erreurAjustement.clear();
     emit change();
     emit progression(0, total());
@@ -232,14 +234,17 @@ void TModeleDecroissance::termine(bool annulee)
 void TModeleDecroissance::ajuste()
 {
     m_ajustement.reset();
+    m_comparaison.reset();
     m_erreurAjustement.clear();
     if (m_serie.intervalles.empty())
         return;
     const BruitDeFond b = m_bruit.intervalles.empty() ? bruitFixe(0)
                                                       : bruitMesure(m_bruit.intervalles, m_bruit.reglages.intervalleS);
     try {
-        m_ajustement = ajusteDecroissance(coupsEnregistres(m_serie.intervalles), m_serie.reglages.intervalleS, b,
-                                          m_serie.reglages.tempsMortUs);
+        const std::vector<std::int64_t> coups = coupsEnregistres(m_serie.intervalles);
+        const ReglagesDecroissance& r = m_serie.reglages;
+        m_ajustement = ajusteDecroissance(coups, r.intervalleS, b, r.tempsMortUs);
+        m_comparaison = compareDemiVie(coups, r.intervalleS, b, r.tempsMortUs, *m_ajustement, r.demiVieS);
     } catch (const std::exception& e) { // AjustementImpossible: the series says why
         m_erreurAjustement = e.what();
     }

@@ -62,6 +62,9 @@ public:
     // The fit of the last series with the last background; none while a
     // series runs. `erreurAjustement`: why there is none (the core's French).
     const std::optional<TAjustement>& ajustement() const noexcept { return m_ajustement; }
+    // The fit against the series' own half-life (its reference, hidden or
+    // not): whether the series determines it, and the gap.
+    const std::optional<TComparaisonDemiVie>& comparaison() const noexcept { return m_comparaison; }
     const std::string& erreurAjustement() const noexcept { return m_erreurAjustement; }
 
     // A series made since the last save.
@@ -100,6 +103,7 @@ private:
     SerieExportee m_serie;
     SerieExportee m_bruit;
     std::optional<TAjustement> m_ajustement;
+    std::optional<TComparaisonDemiVie> m_comparaison;
     std::string m_erreurAjustement;
     std::unique_ptr<EnCours> m_enCours;
 };

@@ -110,9 +110,14 @@ QString texteResultat(const TModeleDecroissance& m, const TNombres& n)
     const double dureeBruit = double(bruit.intervalles.size()) * bruit.reglages.intervalleS;
     const QString mesure = QCoreApplication::translate("TLaboratoire", "%1 coups en %2 s").arg(n.entier(coupsBruit), n.decimal(dureeBruit, 0));
     // The background's rate as soon as it is measured, a Poisson count's √n.
+    // No count says no spread: the 95 % upper limit of a Poisson rate seen
+    // at 0, -ln(0.05) / T, in place of a "0 ± 0".
     const QString bruitSeul =
         bruit.intervalles.empty()
             ? QString()
+        : coupsBruit == 0
+            ? QCoreApplication::translate("TLaboratoire", "Bruit de fond mesuré : aucun coup en %1 s, soit moins de %2 coups/s (à 95 %).")
+                  .arg(n.decimal(dureeBruit, 0), n.decimal(-std::log(0.05) / dureeBruit, 2))
             : QCoreApplication::translate("TLaboratoire", "Bruit de fond mesuré : %1 coups/s (%2).")
                   .arg(ecrit(n, double(coupsBruit) / dureeBruit, std::sqrt(double(coupsBruit)) / dureeBruit), mesure);
     const auto avecBruit = [&bruitSeul](const QString& t) {
@@ -148,18 +153,28 @@ QString texteResultat(const TModeleDecroissance& m, const TNombres& n)
                         : QCoreApplication::translate("TLaboratoire", "χ² = %1 pour %2 degrés de liberté.").arg(n.decimal(a.khi2, 1), n.entier(a.degres)));
     if (!a.converge)
         l << QCoreApplication::translate("TLaboratoire", "Attention : l'ajustement ne s'est pas stabilisé.");
-    if (!a.determine()) {
-        l << (a.converge ? QCoreApplication::translate("TLaboratoire", "La série ne détermine pas la demi-vie (incertitude de %1) : trop courte ou trop peu de coups "
-                              "pour la comparer à une référence ; allongez-la ou prenez une source plus active.")
-                               .arg(n.pourcent(a.uDemiVieS / a.demiVieS, 0))
-                         : QCoreApplication::translate("TLaboratoire", "La demi-vie n'est pas déterminée : pas de comparaison avec une référence."));
-    } else if (!m.demiVieCachee()) {
+    const auto pasDetermine = [&](double incertitude) {
+        return QCoreApplication::translate("TLaboratoire", "La série ne détermine pas la demi-vie (incertitude de %1) : trop courte ou trop peu de coups "
+                                                           "pour la comparer à une référence ; allongez-la ou prenez une source plus active.")
+            .arg(n.pourcent(incertitude, 0));
+    };
+    if (m.demiVieCachee()) {
+        // Nothing to compare with yet: what the series can say of itself.
+        if (!a.determine())
+            l << (a.converge ? pasDetermine(a.uDemiVieS / a.demiVieS)
+                             : QCoreApplication::translate("TLaboratoire", "La demi-vie n'est pas déterminée : pas de comparaison avec une référence."));
+    } else if (const auto& c = m.comparaison(); !c || !c->determine) {
+        l << (c && a.converge && c->incertitudeRelative > 0
+                  ? pasDetermine(c->incertitudeRelative)
+                  : QCoreApplication::translate("TLaboratoire", "La demi-vie n'est pas déterminée : pas de comparaison avec une référence."));
+    } else {
         const double ref = serie.reglages.demiVieS;
-        const double z = a.ecartNormalise(ref);
-        l << (z <= kEcartCompatible
-                  ? QCoreApplication::translate("TLaboratoire", "Demi-vie de référence : %1 s ; écart normalisé |T½ mesurée − T½ référence| / u = %2 : compatible.")
-                  : QCoreApplication::translate("TLaboratoire", "Demi-vie de référence : %1 s ; écart normalisé |T½ mesurée − T½ référence| / u = %2 : non compatible."))
-                 .arg(n.decimal(ref, 2), n.decimal(z, 2));
+        l << (c->compatible
+                  ? QCoreApplication::translate("TLaboratoire", "Demi-vie de référence : %1 s ; écart normalisé z = %2 (rapport de vraisemblance, "
+                                                                "|T½ mesurée − T½ référence| / u quand l'incertitude est petite) : compatible.")
+                  : QCoreApplication::translate("TLaboratoire", "Demi-vie de référence : %1 s ; écart normalisé z = %2 (rapport de vraisemblance, "
+                                                                "|T½ mesurée − T½ référence| / u quand l'incertitude est petite) : non compatible."))
+                 .arg(n.decimal(ref, 2), n.decimal(c->ecartNormalise, 2));
     }
     return l.join(QLatin1Char('\n'));
 }

@@ -394,6 +394,14 @@ its uncertainty, background, its uncertainty, chi-squared, degrees of freedom, d
         <source>radioactivite : option inconnue « %1 » ; voir radioactivite --help.</source>
         <translation>radioactivite: unknown option “%1”; see radioactivite --help.</translation>
     </message>
+    <message>
+        <source>radioactivite : attention, l&apos;ajustement ne s&apos;est pas stabilisé.</source>
+        <translation>radioactivite: warning, the fit did not settle.</translation>
+    </message>
+    <message>
+        <source>radioactivite : attention, la série ne détermine pas la demi-vie (incertitude de %1 % à la demi-vie de la source).</source>
+        <translation>radioactivite: warning, the series does not determine the half-life (an uncertainty of %1% at the source&apos;s half-life).</translation>
+    </message>
 </context>
 <context>
     <name>Sources</name>
@@ -1120,14 +1128,6 @@ its uncertainty, background, its uncertainty, chi-squared, degrees of freedom, d
         <translation>Warning: the fit did not settle.</translation>
     </message>
     <message>
-        <source>Demi-vie de référence : %1 s ; écart normalisé |T½ mesurée − T½ référence| / u = %2 : compatible.</source>
-        <translation>Reference half-life: %1 s; normalised gap |T½ measured − T½ reference| / u = %2: consistent.</translation>
-    </message>
-    <message>
-        <source>Demi-vie de référence : %1 s ; écart normalisé |T½ mesurée − T½ référence| / u = %2 : non compatible.</source>
-        <translation>Reference half-life: %1 s; normalised gap |T½ measured − T½ reference| / u = %2: not consistent.</translation>
-    </message>
-    <message>
         <source>Coups par intervalle de %1 s</source>
         <translation>Counts per interval of %1 s</translation>
     </message>
@@ -1254,6 +1254,18 @@ its uncertainty, background, its uncertainty, chi-squared, degrees of freedom, d
     <message>
         <source>decroissance</source>
         <translation>decay</translation>
+    </message>
+    <message>
+        <source>Bruit de fond mesuré : aucun coup en %1 s, soit moins de %2 coups/s (à 95 %).</source>
+        <translation>Background measured: no count in %1 s, that is less than %2 counts/s (at 95%).</translation>
+    </message>
+    <message>
+        <source>Demi-vie de référence : %1 s ; écart normalisé z = %2 (rapport de vraisemblance, |T½ mesurée − T½ référence| / u quand l&apos;incertitude est petite) : compatible.</source>
+        <translation>Reference half-life: %1 s; normalised gap z = %2 (likelihood ratio, |measured T½ − reference T½| / u when the uncertainty is small): consistent.</translation>
+    </message>
+    <message>
+        <source>Demi-vie de référence : %1 s ; écart normalisé z = %2 (rapport de vraisemblance, |T½ mesurée − T½ référence| / u quand l&apos;incertitude est petite) : non compatible.</source>
+        <translation>Reference half-life: %1 s; normalised gap z = %2 (likelihood ratio, |measured T½ − reference T½| / u when the uncertainty is small): not consistent.</translation>
     </message>
 </context>
 <context>

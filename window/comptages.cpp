@@ -3,6 +3,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
+
 TComptages::TComptages(TCompteur& compteur, QObject* parent) : QObject(parent), m_compteur(compteur) {}
 
 int TComptages::comptage(int dureeS, int coeff)
@@ -113,6 +115,10 @@ std::optional<TComptages::Clic> TComptages::clicCommun() const noexcept
 {
     if (m_clics.empty())
         return std::nullopt;
+    // One count whose click is unknown makes it unknown for all: what it
+    // was is not "mixed", it is not said.
+    if (std::find(m_clics.begin(), m_clics.end(), Clic::Inconnu) != m_clics.end())
+        return Clic::Inconnu;
     for (Clic c : m_clics)
         if (c != m_clics.front())
             return std::nullopt;

@@ -37,8 +37,8 @@ public:
     const std::vector<Clic>& clics() const noexcept { return m_clics; }
     // The click of the counts started from now on (the window's "Son").
     void setClic(bool actif) noexcept { m_clic = actif ? Clic::Actif : Clic::Coupe; }
-    // The one click state of every count; none when they differ or there
-    // are none.
+    // The one click state of every count: Inconnu when any count's is, none
+    // when they differ otherwise or there are none.
     std::optional<Clic> clicCommun() const noexcept;
     // What the simulated source gives per count at the counts' one setting
     // and click state (valeurReference), none when they mix either; computed

@@ -63,7 +63,7 @@ TForm1::TForm1(Environnement env, QWidget* parent)
     m_compteur = std::make_unique<TCompteur>(*m_env.timer1, *m_env.timer2, m_env.seed);
     m_comptages = new TComptages(*m_compteur, this);
     m_compteur->setSource(m_env.source);
-    m_printdialFourni = static_cast<bool>(m_env.printdial);
+    m_dialogueDonne = static_cast<bool>(m_env.printdial);
     if (!m_env.printdial)
         m_env.printdial = [this](QPrinter& p) { return printdial(p, this); };
     m_env.timer1->setInterval(1000);

@@ -221,7 +221,7 @@ private:
     std::unique_ptr<TCompteur> m_compteur;
     TComptages* m_comptages = nullptr;
     std::unique_ptr<QPrinter> m_printer;
-    bool m_printdialFourni = false; // the environment's answers, not the system's dialog
+    bool m_dialogueDonne = false; // the environment's answers, not the system's dialog
     // The markers and the activity text as "Ouvrir" found them: a data set
     // opened is a new document, and Ctrl+Z, which gives its counts back,
     // gives them back too. Only while that is what Ctrl+Z would undo.

@@ -268,7 +268,7 @@ void TForm1::montreLaboratoire()
         e.graine = [this] { return m_env.seed(); };
         e.choisitFichier = m_env.choisitFichier;
         // The system's dialog is the laboratory's own, over it; a test's answers are the window's.
-        if (m_printdialFourni)
+        if (m_dialogueDonne)
             e.printdial = m_env.printdial;
         e.demandeQuitter = m_env.demandeQuitter;
         e.erreur = m_env.erreur;

@@ -650,14 +650,67 @@ TEST(Ajustement, SaysWhenTheSeriesCannotDetermineTheHalfLife)
         int determinees = 0, refusees = 0;
         for (std::uint32_t j = 1; j <= 20; ++j) {
             try {
-                const TAjustement a = ajusteDecroissance(coupsEnregistres(serieDecroissance(c.r, j)), c.r.intervalleS,
-                                                         bruitFixe(c.r.bruitDeFond));
-                determinees += a.determine();
+                const auto coups = coupsEnregistres(serieDecroissance(c.r, j));
+                const BruitDeFond b = bruitFixe(c.r.bruitDeFond);
+                const TAjustement a = ajusteDecroissance(coups, c.r.intervalleS, b);
+                determinees += compareDemiVie(coups, c.r.intervalleS, b, 0, a, c.r.demiVieS).determine;
             } catch (const AjustementImpossible&) { // said so in its own words
                 ++refusees;
             }
         }
         EXPECT_EQ(determinees, c.determine ? 20 : 0) << refusees << " refused";
+    }
+}
+
+// The verdict as a statistician would sign it: among the series that get
+// one, a true source is called compatible about 95 % of the time, whatever
+// the luck of the estimate (a gap of |T½ - T_ref| / u, u at the estimate,
+// judged 290 of 2000 short iodine series and called 55 % of them
+// incompatible). Each series with its background measured over the same
+// intervals, as the laboratory measures it; the binomial sd of a share of
+// 95 % over 300 verdicts is 1.3 %.
+TEST(Ajustement, AVerdictHoldsAmongTheSeriesThatGetOne)
+{
+    // Whether a series determines the half-life is the design's, not the
+    // estimate's luck: every series of a setting, or none.
+    struct Cas {
+        const char* nom;
+        ReglagesDecroissance r;
+        bool juges;
+    };
+    const Cas cas[] = {
+        {"protactinium, 100 /s", reglages(69.54, 100, 0.4, 10, 30), true},
+        {"1000 s at 20 /s over 5 min (u at the estimate judged 62 %)", reglages(1000, 20, 0.4, 10, 30), true},
+        {"iodine, 20 /s over 5 min", reglages(1499.4, 20, 0.4, 10, 30), false},
+        {"10 min, 5 /s under the background", reglages(600, 5, 0.4, 10, 30), false},
+        {"protactinium through 500 µs of dead time", reglages(69.54, 2000, 0.4, 10, 30, 500), true},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        ReglagesDecroissance rb = c.r;
+        rb.activite = 0;
+        int verdicts = 0, compatibles = 0, unU = 0;
+        for (std::uint32_t j = 1; j <= 400; ++j) {
+            const auto coups = coupsEnregistres(serieDecroissance(c.r, j));
+            const BruitDeFond b = bruitMesure(serieDecroissance(rb, baseBruitDeFond(j)), c.r.intervalleS);
+            try {
+                const TAjustement a = ajusteDecroissance(coups, c.r.intervalleS, b, c.r.tempsMortUs);
+                const TComparaisonDemiVie v = compareDemiVie(coups, c.r.intervalleS, b, c.r.tempsMortUs, a, c.r.demiVieS);
+                if (!v.determine)
+                    continue;
+                ++verdicts;
+                compatibles += v.compatible;
+                unU += v.ecartNormalise <= 1;
+            } catch (const AjustementImpossible&) {
+            }
+        }
+        EXPECT_EQ(verdicts, c.juges ? 400 : 0);
+        if (!c.juges)
+            continue; // none is better than a false one
+        const double n = verdicts;
+        const double sd2 = std::sqrt(0.9545 * 0.0455 / n), sd1 = std::sqrt(0.6827 * 0.3173 / n);
+        EXPECT_NEAR(compatibles / n, 0.9545, 3.5 * sd2) << verdicts << " verdicts";
+        EXPECT_NEAR(unU / n, 0.6827, 3.5 * sd1) << verdicts << " verdicts";
     }
 }
 

@@ -128,6 +128,7 @@ TEST(Lecture, RefusesWhatIsNotAFileOfCountsWithOneSentence)
          f + "~: le texte est codé en UTF-16, et non en UTF-8 (un tableur peut l'enregistrer en UTF-8)."},
         {"UTF-16 without a mark", utf16("numero;desintegrations\r\n1;9\r\n", false),
          f + "~: le texte est codé en UTF-16, et non en UTF-8 (un tableur peut l'enregistrer en UTF-8)."},
+        {"zeros only, no UTF-16", std::string(200, '\0'), f + ", ligne 1~: ce n'est pas un fichier texte."},
         {"the click neither yes nor no", kEnTete + ";son\r\n1;9;2;200;gauss;peut-être\r\n",
          f + ", ligne 2~: le son «~peut-être~» doit être «~oui~», «~non~» ou une cellule vide (on ne sait pas)."},
         {"the group before the click", kEnTete + ";groupe;son\n1;9;2;200;gauss;A;oui\n",

@@ -443,6 +443,17 @@ void TestClasse::referenceFollowsTheCountsClick()
     QVERIFY2(inconnu.contains(QStringLiteral("ne disent pas si le son était actif")) &&
                  !inconnu.contains(QStringLiteral("m_ref")) && !inconnu.contains(QStringLiteral("compatible")),
              qPrintable(inconnu));
+    // Counts made here at the file's settings added to them: the click is
+    // still not said, rather than "made with and without".
+    l.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(l.form.get()));
+    l.get<QAction>("actionSourceExp")->trigger();
+    QTest::mouseClick(l.bouton("comone"), Qt::LeftButton);
+    l.finirComptage();
+    const QString ajoute = panneau(l);
+    QVERIFY2(ajoute.contains(QStringLiteral("ne disent pas si le son était actif")) &&
+                 !ajoute.contains(QStringLiteral("avec et sans le son")),
+             qPrintable(ajoute));
     QVERIFY(l.erreurs.isEmpty());
 }
 

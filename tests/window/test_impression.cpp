@@ -472,8 +472,11 @@ void TestImpression::pdfTargetsFollowTheFileRule()
 void TestImpression::theDialogChecksItsFileBeforeQtOpensIt_data()
 {
     QTest::addColumn<QString>("cas");
-    QTest::newRow("FIFO: refused, never opened") << "fifo";
-    QTest::newRow("dangling link: the link stays, its target printed") << "lien-mort";
+    QTest::addColumn<bool>("relatif"); // the name typed alone: Qt opens it from the current folder
+    QTest::newRow("FIFO: refused, never opened") << "fifo" << false;
+    QTest::newRow("dangling link: the link stays, its target printed") << "lien-mort" << false;
+    QTest::newRow("FIFO typed as a name alone") << "fifo" << true;
+    QTest::newRow("dangling link typed as a name alone") << "lien-mort" << true;
 }
 
 // The system's dialog checks a print-to-file target by opening it: a FIFO
@@ -482,6 +485,7 @@ void TestImpression::theDialogChecksItsFileBeforeQtOpensIt_data()
 void TestImpression::theDialogChecksItsFileBeforeQtOpensIt()
 {
     QFETCH(QString, cas);
+    QFETCH(bool, relatif);
     QTemporaryDir dir;
     const QString chemin = dir.filePath(QStringLiteral("lecon.pdf"));
     const QString cible = dir.filePath(QStringLiteral("cible.pdf"));
@@ -489,6 +493,18 @@ void TestImpression::theDialogChecksItsFileBeforeQtOpensIt()
         QCOMPARE(::mkfifo(QFile::encodeName(chemin).constData(), 0644), 0);
     else
         QVERIFY(QFile::link(cible, chemin));
+    // A name alone: both the folder Qt checks from and home are the test's.
+    const QByteArray home = qgetenv("HOME");
+    const QString avant = QDir::currentPath();
+    if (relatif) {
+        qputenv("HOME", QFile::encodeName(dir.path()));
+        QDir::setCurrent(dir.path());
+    }
+    const auto retour = qScopeGuard([&] {
+        qputenv("HOME", home);
+        QDir::setCurrent(avant);
+    });
+    const QString tape = relatif ? QStringLiteral("lecon.pdf") : chemin;
     Lecon l; // the program's own dialog
     l.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(l.form.get()));
@@ -504,7 +520,7 @@ void TestImpression::theDialogChecksItsFileBeforeQtOpensIt()
         }
         champ->setFocus();
         QTest::keyClick(champ, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(champ, chemin);
+        QTest::keyClicks(champ, tape);
         QTimer::singleShot(0, [&, d] {
             if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 boite = m->text();

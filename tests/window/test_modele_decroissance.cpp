@@ -124,6 +124,16 @@ void TestModeleDecroissance::wholeLessonWithoutAWindow()
     // Another source is another experiment.
     l.modele.nouvelleSource(std::nullopt);
     QVERIFY(l.modele.serie().intervalles.empty() && l.modele.bruit().intervalles.empty() && !l.modele.ajustement());
+
+    // A background of no count has no "0 ± 0": its upper limit.
+    ReglagesDecroissance sansBruit = protactinium();
+    sansBruit.bruitDeFond = 0;
+    l.modele.demarre(sansBruit, 3, true, false);
+    QVERIFY(l.attend());
+    const QString zero = texteResultat(l.modele, nombres);
+    QVERIFY2(zero.startsWith(QStringLiteral("Bruit de fond mesuré : aucun coup en 300 s, soit moins de 0,01 coups/s")) &&
+                 !zero.contains(QStringLiteral("± 0")),
+             qPrintable(zero));
 }
 
 void TestModeleDecroissance::unknownSourceIsHiddenUntilRevealed()
