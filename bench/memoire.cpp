@@ -94,10 +94,14 @@ Mesure lance(const std::vector<std::string>& args)
     return m;
 }
 
-std::vector<std::string> serie(const std::string& programme, int intervalles)
+std::vector<std::string> serie(const std::string& programme, int intervalles, bool tempsMort = false)
 {
-    return {programme, "--decroissance", "--demi-vie", "86400", "--activite", "2000", "--intervalle", "60",
-            "--intervalles", std::to_string(intervalles), "--graine", "1"};
+    std::vector<std::string> a{programme,     "--decroissance", "--demi-vie", "86400", "--activite", "2000",
+                               "--intervalle", "60",           "--intervalles", std::to_string(intervalles),
+                               "--graine",     "1"};
+    if (tempsMort) // the path that merges the instants and applies the dead time
+        a.insert(a.end(), {"--temps-mort", "500"});
+    return a;
 }
 
 double mediane(std::vector<double> v)
@@ -125,17 +129,21 @@ int main(int argc, char** argv)
             return std::strcmp(argv[i], "--help") == 0 ? 0 : 2;
         }
     }
-    std::vector<double> cpuSerie, cpuNue, mioSerie, mioNue, mioCourte, rapports;
+    std::vector<double> cpuSerie, cpuNue, mioSerie, mioNue, mioCourte, rapports, mioMort, cpuMort;
     for (int r = 0; r < courses; ++r) {
         const Mesure s = lance(serie(programme, 1000));
         const Mesure n = lance({moi, "--nue", "1000"});
         const Mesure c = lance(serie(programme, 10));
-        if (!s.ok || !n.ok || !c.ok) {
+        const Mesure m = lance(serie(programme, 1000, true));
+        if (!s.ok || !n.ok || !c.ok || !m.ok) {
             std::printf("run failed (%s)\n", programme.c_str());
             return 1;
         }
-        std::printf("run %d: series %.2f s %.1f MiB | bare loop %.2f s %.1f MiB | 10 intervals %.1f MiB\n", r + 1,
-                    s.cpuS, s.mio, n.cpuS, n.mio, c.mio);
+        std::printf("run %d: series %.2f s %.1f MiB | bare loop %.2f s %.1f MiB | 10 intervals %.1f MiB | "
+                    "500 us dead time %.2f s %.1f MiB\n",
+                    r + 1, s.cpuS, s.mio, n.cpuS, n.mio, c.mio, m.cpuS, m.mio);
+        mioMort.push_back(m.mio);
+        cpuMort.push_back(m.cpuS);
         cpuSerie.push_back(s.cpuS);
         cpuNue.push_back(n.cpuS);
         mioSerie.push_back(s.mio);
@@ -144,11 +152,14 @@ int main(int argc, char** argv)
         rapports.push_back(s.cpuS / n.cpuS);
     }
     const double pire = *std::max_element(rapports.begin(), rapports.end());
-    const double mio = *std::max_element(mioSerie.begin(), mioSerie.end());
+    const double mio = std::max(*std::max_element(mioSerie.begin(), mioSerie.end()),
+                                *std::max_element(mioMort.begin(), mioMort.end()));
     std::printf("\nseries / bare loop, processor time: median %.3f, worst %.3f (goal <= 1.5)\n", mediane(rapports), pire);
     std::printf("peak memory: series %.1f MiB worst (bare loop %.1f, series of 10 intervals %.1f; goal <= 64)\n", mio,
                 mediane(mioNue), mediane(mioCourte));
     std::printf("growth from 10 to 1000 intervals: %.1f MiB\n", mediane(mioSerie) - mediane(mioCourte));
+    std::printf("with 500 us of dead time: %.2f s (%.3f x the bare loop), %.1f MiB\n", mediane(cpuMort),
+                mediane(cpuMort) / mediane(cpuNue), mediane(mioMort));
     bool rate = false;
     if (pire > 1.5) {
         std::printf("  GOAL MISSED: at most 1.5 times the bare loop's time\n");

@@ -255,6 +255,8 @@ check("decay series and background uncorrelated", abs(correlation) < 3 / math.sq
 for reglages in [
     {"demi-vie": "69.54", "activite": "100", "bruit": "0.4", "intervalle": "10", "intervalles": "30", "temps-mort": "0", "graine": "2026"},
     {"demi-vie": "153.12", "activite": "20", "bruit": "2", "intervalle": "20", "intervalles": "40", "temps-mort": "0", "graine": "11"},
+    # Through the tube's dead time: the script's own quasi-likelihood.
+    {"demi-vie": "69.54", "activite": "2000", "bruit": "0.4", "intervalle": "10", "intervalles": "30", "temps-mort": "500", "graine": "4"},
 ]:
     args = [a for k, v in reglages.items() for a in ("--" + k, v)]
     r = run("--decroissance", *args, "--ajustement")
@@ -264,7 +266,8 @@ for reglages in [
     fond = [int(l[4]) for l in rows(run("--decroissance", *[a for k, v in sans.items() for a in ("--" + k, v)]).stdout)[1:]]
     duree = float(reglages["intervalle"]) * len(fond)
     g = subprocess.run(["/usr/bin/python3", GOLDEN, "ajuste", "--intervalle", reglages["intervalle"],
-                        "--coups", ",".join(map(str, serie)), "--bruit-coups", str(sum(fond)), "--bruit-duree", str(duree)],
+                        "--coups", ",".join(map(str, serie)), "--bruit-coups", str(sum(fond)), "--bruit-duree", str(duree),
+                        "--temps-mort", reglages["temps-mort"]],
                        capture_output=True, text=True, timeout=300)
     ref = [float(x) for x in g.stdout.strip().split(";")]
     ok = (r.returncode == 0 and len(lignes) == 2 and lignes[0] == [
