@@ -88,7 +88,7 @@ int enfant(int argc, char** argv, bool precise, int seconds)
     form.findChild<QPushButton*>(QStringLiteral("comone"))->click();
     attends(1000);
     const auto avant = form.compteur().nbdesint() + 0LL;
-    const std::uint64_t calages0 = horloge ? horloge->calages() : 0, ticks0 = horloge ? horloge->ticks() : 0;
+    const std::uint64_t stalls0 = horloge ? horloge->stalls() : 0, ticks0 = horloge ? horloge->ticks() : 0;
     const auto mesures = form.compteur().nbmesures();
     QElapsedTimer wall;
     wall.start();
@@ -101,7 +101,7 @@ int enfant(int argc, char** argv, bool precise, int seconds)
     if (horloge && horloge->ticks() > ticks0) {
         const auto n = static_cast<double>(horloge->ticks() - ticks0);
         std::fprintf(stderr, "%.0f ticks, %llu stalls\n", n,
-                     static_cast<unsigned long long>(horloge->calages() - calages0));
+                     static_cast<unsigned long long>(horloge->stalls() - stalls0));
     }
     return 0;
 }

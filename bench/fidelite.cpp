@@ -116,7 +116,7 @@ struct Resultats {
     std::uint64_t muets = 0;
     double cpu = 0;             // share of one core
     double cpuParTick = 0;      // processor time per event tick, us
-    std::uint64_t calages = 0; // the event timer's stalls (kernel timers)
+    std::uint64_t stalls = 0; // the event timer's stalls (kernel timers)
 };
 
 enum class Timers { Kernel, QtPrecise, QtCoarse };
@@ -157,15 +157,15 @@ Resultats run(const Scenario& s, Son* clic, Timers kind, std::uint32_t firstSeed
     // the click's 10 ms on the timeline (from its wake-up after a stall, as
     // it says).
     const auto* kernel = dynamic_cast<const QtTimer*>(eventTimer.get());
-    std::uint64_t calages = 0;
+    std::uint64_t stalls = 0;
     t1.setOnTick([&] {
         const double tick = maintenantMs();
         r.late.push_back(tick - std::max(due, libre));
         // The timeline's instant of this tick: no earlier than the previous
         // handler's end on it.
         const double attendu = std::max(due, libreLigne);
-        const bool calage = kernel && kernel->calages() > calages;
-        calages = kernel ? kernel->calages() : 0;
+        const bool stall = kernel && kernel->stalls() > stalls;
+        stalls = kernel ? kernel->stalls() : 0;
         if (clic) {
             clic->bip();
             r.clic.push_back(maintenantMs() - tick);
@@ -173,7 +173,7 @@ Resultats run(const Scenario& s, Son* clic, Timers kind, std::uint32_t firstSeed
         const double avant = maintenantMs();
         c.desintegration();
         const double suivant = t1.interval();
-        const double depuis = kernel ? (calage ? tick : attendu) + (clic ? kDureeBipMs : 0) : avant;
+        const double depuis = kernel ? (stall ? tick : attendu) + (clic ? kDureeBipMs : 0) : avant;
         due = suivant != periode ? depuis + suivant : prochaine(due, periode, tick);
         periode = suivant;
         libre = maintenantMs();
@@ -201,7 +201,7 @@ Resultats run(const Scenario& s, Son* clic, Timers kind, std::uint32_t firstSeed
     r.cpu = (cpuMs() - cpu0) / (maintenantMs() - wall0);
     r.cpuParTick = r.late.empty() ? 0 : 1000 * (cpuMs() - cpu0) / static_cast<double>(r.late.size());
     if (const auto* k = dynamic_cast<const QtTimer*>(eventTimer.get()); k && k->ticks() > 0) {
-        r.calages = k->calages();
+        r.stalls = k->stalls();
     }
     return r;
 }
@@ -284,7 +284,7 @@ void faults(Bilan& bilan)
         const auto silent = son->muets() - muets;
         const double repaired = maintenantMs();
         f.repair(server);
-        clics(SonPulse::kReessaiMs + 7000, apres, [&] { return son->pret(); });
+        clics(SonPulse::kRetryMs + 7000, apres, [&] { return son->pret(); });
         const double backMs = maintenantMs() - repaired;
         std::size_t heard = 0;
         if (son->pret() && server.startRecording()) {
@@ -445,7 +445,7 @@ int main(int argc, char** argv)
             std::printf("%5.2f %% %6.1f us\n", 100 * r.cpu, r.cpuParTick);
             if (type == Timers::Kernel)
                 std::printf("%-8s   %llu stalls of the event timer (ticks over 10 ms late, not caught up)\n", "",
-                            static_cast<unsigned long long>(r.calages));
+                            static_cast<unsigned long long>(r.stalls));
             std::fflush(stdout);
 
             if (type == Timers::Kernel) { // Qt's timers are only for comparison

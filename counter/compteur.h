@@ -56,7 +56,7 @@ public:
 
     // Drives the counter with other timers from now on, as fast counts on
     // virtual time do; only between counts, when both timers are idle.
-    void changeTimers(Timer& evenement, Timer& periode) noexcept
+    void switchTimers(Timer& evenement, Timer& periode) noexcept
     {
         m_evenement = &evenement;
         m_periode = &periode;

@@ -17,12 +17,12 @@ TVirtuel::TVirtuel(TCompteur& compteur, Timer& evenementReel, Timer& periodeReel
         else
             m_fini = true;
     });
-    m_compteur.changeTimers(m_evenement, m_periode);
+    m_compteur.switchTimers(m_evenement, m_periode);
 }
 
 TVirtuel::~TVirtuel()
 {
-    m_compteur.changeTimers(m_evenementReel, m_periodeReel);
+    m_compteur.switchTimers(m_evenementReel, m_periodeReel);
 }
 
 void TVirtuel::lance(const ReglagesComptage& r)

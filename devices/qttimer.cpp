@@ -100,7 +100,7 @@ void QtTimer::desarme() noexcept
     }
 }
 
-bool QtTimer::enAttente() const noexcept
+bool QtTimer::isArmed() const noexcept
 {
     itimerspec reste{};
     return m_fd >= 0 && timerfd_gettime(m_fd, &reste) == 0 &&
@@ -118,10 +118,10 @@ void QtTimer::expiration()
     // returned (the click): time counts from whichever is later, as on
     // virtual time.
     const std::int64_t attendu = std::max(m_due, s_finHandler);
-    const bool calage = t - attendu > kCalageNs;
-    const std::int64_t origine = calage ? t : attendu;
+    const bool stall = t - attendu > kCalageNs;
+    const std::int64_t origine = stall ? t : attendu;
     ++m_ticks;
-    m_calages += calage;
+    m_stalls += stall;
     // An unchanged interval keeps its grid: the next due time past this
     // tick, none caught up.
     m_due += m_period;

@@ -46,11 +46,11 @@ public:
 
     // Whether the kernel timer is armed: a disabled timer must cost no
     // wake-up.
-    bool enAttente() const noexcept;
+    bool isArmed() const noexcept;
 
     // For the benchmarks: ticks delivered, and of them stalls.
     std::uint64_t ticks() const noexcept { return m_ticks; }
-    std::uint64_t calages() const noexcept { return m_calages; }
+    std::uint64_t stalls() const noexcept { return m_stalls; }
 
 protected:
     void restart(std::uint32_t ms) override;
@@ -68,5 +68,5 @@ private:
     std::uint64_t m_armements = 0; // restarts and stops, to tell whether a handler made one
     bool m_desarme = false;        // stopped in a tick: disarmed when it ends
     std::uint64_t m_ticks = 0;
-    std::uint64_t m_calages = 0;
+    std::uint64_t m_stalls = 0;
 };

@@ -67,7 +67,7 @@ const char* raisonSon(int e)
     }
 }
 
-constexpr std::int64_t kReessaiNs = std::int64_t{SonPulse::kReessaiMs} * 1000000;
+constexpr std::int64_t kRetryNs = std::int64_t{SonPulse::kRetryMs} * 1000000;
 
 } // namespace
 
@@ -105,8 +105,8 @@ void SonPulse::prepare()
         }
     }
     Verrou v(m_boucle);
-    const Etat e = etat();
-    if (e == Etat::Pret || (e == Etat::Connexion && monotonicNowNs() - m_tentative < kReessaiNs))
+    const State e = state();
+    if (e == State::Ready || (e == State::Connecting && monotonicNowNs() - m_attempt < kRetryNs))
         return;
     libere();
     connecte();
@@ -129,7 +129,7 @@ bool SonPulse::pret() const
     if (!m_boucle)
         return false;
     Verrou v(m_boucle);
-    return etat() == Etat::Pret;
+    return state() == State::Ready;
 }
 
 bool SonPulse::joue()
@@ -139,8 +139,8 @@ bool SonPulse::joue()
         return false;
     }
     Verrou v(m_boucle);
-    switch (etat()) {
-    case Etat::Pret: {
+    switch (state()) {
+    case State::Ready: {
         m_panneSignalee = false;
         // A click right after the last one follows it in the stream; one
         // into a stream gone quiet comes after 25 ms of silence,
@@ -162,18 +162,18 @@ bool SonPulse::joue()
         m_finDernierBipNs = (enSuite ? m_finDernierBipNs : maintenant) + duree;
         return true;
     }
-    case Etat::Connexion:
-        if (monotonicNowNs() - m_tentative < kReessaiNs)
+    case State::Connecting:
+        if (monotonicNowNs() - m_attempt < kRetryNs)
             return false;
         signale(raisonSon(PA_ERR_TIMEOUT));
         break;
-    case Etat::Perdu:
+    case State::Lost:
         signale(raisonSon(m_contexte ? pa_context_errno(m_contexte) : PA_ERR_UNKNOWN));
-        if (monotonicNowNs() - m_tentative < kReessaiNs)
+        if (monotonicNowNs() - m_attempt < kRetryNs)
             return false;
         break;
-    case Etat::Ferme:
-        if (monotonicNowNs() - m_tentative < kReessaiNs)
+    case State::Closed:
+        if (monotonicNowNs() - m_attempt < kRetryNs)
             return false;
         break;
     }
@@ -182,24 +182,24 @@ bool SonPulse::joue()
     return false;
 }
 
-SonPulse::Etat SonPulse::etat() const
+SonPulse::State SonPulse::state() const
 {
     if (!m_contexte)
-        return Etat::Ferme;
+        return State::Closed;
     const pa_context_state_t c = pa_context_get_state(m_contexte);
     if (!PA_CONTEXT_IS_GOOD(c) || m_streamRefused)
-        return Etat::Perdu;
+        return State::Lost;
     if (!m_stream)
-        return Etat::Connexion;
+        return State::Connecting;
     const pa_stream_state_t f = pa_stream_get_state(m_stream);
     if (!PA_STREAM_IS_GOOD(f))
-        return Etat::Perdu;
-    return f == PA_STREAM_READY ? Etat::Pret : Etat::Connexion;
+        return State::Lost;
+    return f == PA_STREAM_READY ? State::Ready : State::Connecting;
 }
 
 void SonPulse::connecte()
 {
-    m_tentative = monotonicNowNs();
+    m_attempt = monotonicNowNs();
     m_contexte = pa_context_new(pa_threaded_mainloop_get_api(m_boucle), "Radioactivité");
     if (!m_contexte)
         return;
@@ -242,7 +242,7 @@ void SonPulse::surContexte(pa_context* contexte, void* self)
 void SonPulse::surFlux(pa_stream* flux, void* self)
 {
     if (pa_stream_get_state(flux) == PA_STREAM_READY)
-        static_cast<SonPulse*>(self)->m_dejaPret = true;
+        static_cast<SonPulse*>(self)->m_everReady = true;
 }
 
 void SonPulse::libere() noexcept
@@ -267,7 +267,7 @@ void SonPulse::signale(const char* cause)
     if (m_panneSignalee)
         return;
     m_panneSignalee = true;
-    if (m_dejaPret)
+    if (m_everReady)
         std::fprintf(stderr, "radioactivite : le son est coupé (%s)\n", cause);
     else
         std::fprintf(stderr, "radioactivite : pas de serveur de son, les clics seront muets (%s)\n", cause);

@@ -50,13 +50,13 @@ std::vector<std::int16_t> echantillonsBip(int taux = kTauxEchantillons);
 //  - A click the server has no room for (server frozen, sink suspended) or
 //    that has no stream (no server, connection lost) is silent.
 //  - A lost or failed connection is tried again by the next prepare(), or
-//    by a bip() kReessaiMs or more after the last attempt; an attempt still
-//    pending after kReessaiMs (a frozen server) is given up and made again.
+//    by a bip() kRetryMs or more after the last attempt; an attempt still
+//    pending after kRetryMs (a frozen server) is given up and made again.
 //    A server is never started on the program's behalf.
 // Each outage is said once on standard error.
 class SonPulse : public Son {
 public:
-    static constexpr int kReessaiMs = 3000;
+    static constexpr int kRetryMs = 3000;
 
     SonPulse();
     ~SonPulse() override;
@@ -74,10 +74,10 @@ public:
     std::uint64_t muets() const noexcept { return m_muets; }
 
 private:
-    enum class Etat { Ferme, Connexion, Pret, Perdu };
+    enum class State { Closed, Connecting, Ready, Lost };
 
     // These run with the loop's lock held.
-    Etat etat() const;
+    State state() const;
     void connecte();
     void libere() noexcept;
     void signale(const char* cause);
@@ -96,8 +96,8 @@ private:
     pa_context* m_contexte = nullptr;
     pa_stream* m_stream = nullptr;
     bool m_streamRefused = false;   // the server refused the stream
-    std::int64_t m_tentative = 0; // last attempt, ns on CLOCK_MONOTONIC
-    bool m_dejaPret = false;      // a stream has been open since start-up
+    std::int64_t m_attempt = 0; // last attempt, ns on CLOCK_MONOTONIC
+    bool m_everReady = false;      // a stream has been open since start-up
     bool m_panneSignalee = false;
     std::uint64_t m_joues = 0;
     std::uint64_t m_muets = 0;

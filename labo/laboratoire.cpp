@@ -65,8 +65,8 @@ TLaboratoire::TLaboratoire(EnvironnementLabo env, QWidget* parent)
                                                   std::chrono::steady_clock::now().time_since_epoch())
                                                   .count());
         };
-    if (!m_env.graine)
-        m_env.graine = [] { return static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()); };
+    if (!m_env.seed)
+        m_env.seed = [] { return static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count()); };
     if (!m_env.erreur)
         m_env.erreur = [](const QString& m) { qCritical("%s", qPrintable(m)); };
     m_modele = new TModeleDecroissance(std::move(m_env.rythme), m_env.maintenantMs, this);
@@ -312,7 +312,7 @@ ReglagesDecroissance TLaboratoire::reglages() const
 std::uint32_t TLaboratoire::base()
 {
     if (m_graine->text().isEmpty())
-        return m_env.graine();
+        return m_env.seed();
     bool ok = false;
     const qulonglong g = m_graine->text().toULongLong(&ok);
     if (!ok || g > 0xFFFFFFFFull)

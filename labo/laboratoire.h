@@ -36,7 +36,7 @@ struct EnvironnementLabo {
     // Milliseconds on a monotonic clock; empty: the system's.
     std::function<std::uint64_t()> maintenantMs;
     Son* son = nullptr; // the click; none: silent
-    std::function<std::uint32_t()> graine; // a series' base when the user gives none
+    std::function<std::uint32_t()> seed; // a series' base when the user gives none: the window's seed clock
     std::function<QString()> choisitFichier; // where to save; empty answer: cancelled; empty: the system's dialog
     std::function<bool(QPrinter&)> printdial; // empty: the system's dialog, the laboratory's own
     std::function<ChoixQuitter()> demandeQuitter; // empty: the system's question box

@@ -32,7 +32,7 @@ namespace {
 int decroissance(const QString& sortie)
 {
     EnvironnementLabo e;
-    e.graine = [] { return 1u; };
+    e.seed = [] { return 1u; };
     e.separateur = QStringLiteral(",");
     TLaboratoire labo{std::move(e)};
     labo.show();

@@ -83,7 +83,7 @@ struct Environnement {
     std::function<void(Langue)> retientLangue;
     // The decay laboratory's timer and clock (milliseconds, monotonic) for
     // its series in real time. Empty: a kernel timer, the system's clock.
-    std::function<std::unique_ptr<Timer>()> nouveauTimer;
+    std::function<std::unique_ptr<Timer>()> newTimer;
     std::function<std::uint64_t()> maintenantMs;
     // Closing with counts never saved: the question's answer. Empty
     // function: the system's question box.

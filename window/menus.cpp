@@ -261,11 +261,11 @@ void TForm1::montreLaboratoire()
 {
     if (!m_laboratoire) {
         EnvironnementLabo e;
-        if (m_env.nouveauTimer)
-            e.rythme = m_env.nouveauTimer();
+        if (m_env.newTimer)
+            e.rythme = m_env.newTimer();
         e.maintenantMs = m_env.maintenantMs;
         e.son = m_env.son.get();
-        e.graine = [this] { return m_env.seed(); };
+        e.seed = m_env.seed; // one seed clock for the window and its laboratory
         e.choisitFichier = m_env.choisitFichier;
         // The system's dialog is the laboratory's own, over it; a test's answers are the window's.
         if (m_dialogueDonne)

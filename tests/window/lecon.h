@@ -105,7 +105,7 @@ struct Lecon {
         env.timerEtat = std::move(t3);
         env.choisitFichier = [this] { return fichier; };
         env.choisitFichiersOuverts = [this] { return fichiersOuverts; };
-        env.nouveauTimer = [this] { return std::make_unique<ManualTimer>(clock); };
+        env.newTimer = [this] { return std::make_unique<ManualTimer>(clock); };
         env.maintenantMs = [this] { return clock.now(); };
         env.pageWeb = QStringLiteral("http://exemple.fr/radioactivite/");
         env.retientZoom = [this](double z) { zooms << z; };

@@ -58,10 +58,10 @@ void TestQtTimer::stopFromItsOwnTick()
     });
     w.timer.setInterval(20);
     w.timer.setEnabled(true);
-    QVERIFY(w.timer.enAttente());
+    QVERIFY(w.timer.isArmed());
     w.runUntil(200);
     QCOMPARE(w.ticks.size(), 1);
-    QVERIFY(!w.timer.enAttente());
+    QVERIFY(!w.timer.isArmed());
 
     auto* owned = new QtTimer;
     int ticks = 0;
@@ -104,7 +104,7 @@ void TestQtTimer::restartsCountFromTheDueTime()
     }
     qint64 due = 0, finLigne = 0, earliest = 0, tolerance = 0;
     std::vector<qint64> retards;
-    int ticks = 0, early = 0, calages = 0, malPlaces = 0;
+    int ticks = 0, early = 0, stalls = 0, malPlaces = 0;
     timer.setOnTick([&] {
         const qint64 t = clock.nsecsElapsed();
         // Its instant on the timeline: its due time, or the end of the last
@@ -120,10 +120,10 @@ void TestQtTimer::restartsCountFromTheDueTime()
         // sanitizer); its instant says when, and must lie between the due
         // time's stall limit and now. The timeline then follows from it,
         // within the two clocks' reading apart.
-        const bool calage = timer.calages() > std::uint64_t(calages);
-        calages += calage;
+        const bool stall = timer.stalls() > std::uint64_t(stalls);
+        stalls += stall;
         qint64 origine = attendu;
-        if (calage) {
+        if (stall) {
             origine = instantDesTicks() - zero;
             tolerance = 5000;
             if (origine + tolerance < attendu + QtTimer::kCalageNs || origine > t + tolerance)
@@ -164,7 +164,7 @@ void TestQtTimer::restartsCountFromTheDueTime()
     std::nth_element(fin.begin(), fin.begin() + 50, fin.end());
     QVERIFY2(fin[50] <= 3000000,
              qPrintable(QStringLiteral("the last ticks %1 ms after the rule's due times (median; %2 stalls)")
-                            .arg(double(fin[50]) / 1e6).arg(calages)));
+                            .arg(double(fin[50]) / 1e6).arg(stalls)));
 }
 
 

@@ -216,7 +216,7 @@ void TestSon::aFaultyServerNeverHoldsTheClick()
         return;
     if (tickedAgain)
         son->prepare();
-    const bool ready = clicksUntilReady(*son, SonPulse::kReessaiMs + 7000, longest);
+    const bool ready = clicksUntilReady(*son, SonPulse::kRetryMs + 7000, longest);
     QVERIFY(server.startRecording());
     // Up to four clicks queued during the fault may play late, before ours,
     // and on a busy machine after the recording has begun.
