@@ -34,6 +34,11 @@ int TCompteur::comptage(int dureeS, int coeff)
     return m_nbmesures;
 }
 
+bool TCompteur::enCours() const noexcept
+{
+    return m_evenement->enabled() && m_periode->enabled();
+}
+
 int TCompteur::desintegration()
 {
     ++m_nbdesint;

@@ -107,6 +107,10 @@ public:
     // keeps its own. Gauss until set.
     void setSource(Source source) noexcept { m_source = source; }
     Source source() const noexcept { return m_source; }
+    // A count runs while both its timers are enabled.
+    bool enCours() const noexcept;
+    // The duration the running (or last) count was started with, in s.
+    int dureeComptageS() const noexcept { return m_dureeComptageS; }
 
     const Histogramme& histo() const noexcept { return m_histo; }
     std::int32_t nbdesint() const noexcept { return m_nbdesint; }

@@ -57,8 +57,20 @@ public:
     void ajoute(const std::vector<TCompteur::Mesure>& mesures, const std::vector<std::string>& groupes,
                 const std::vector<Clic>& clics, bool remplace);
 
+    // The counting: whether a count runs (both its timers enabled), with
+    // what duration, from which source; no one else asks the timers.
+    bool enCours() const noexcept { return m_compteur.enCours(); }
+    int dureeComptageS() const noexcept { return m_compteur.dureeComptageS(); }
+    TCompteur::Source source() const noexcept { return m_compteur.source(); }
+    void setSource(TCompteur::Source s) noexcept { m_compteur.setSource(s); }
+    // The duration bar moved: for the counts to come, and the running one's
+    // figures as the counter defines them.
+    void changeDuree(int dureeS) { m_compteur.changeDuree(dureeS); }
+
     // TCompteur's own operations, announced.
     int comptage(int dureeS, int coeff);
+    // The event tick: one disintegration more in the running count.
+    int desintegration() { return m_compteur.desintegration(); }
     TCompteur::Resultat fincomptage();
     void effacetout();
     // "Calcul": the statistics of the histogram for the duration set.

@@ -62,7 +62,7 @@ TForm1::TForm1(Environnement env, QWidget* parent)
     installeLangue(m_env.langue);
     m_compteur = std::make_unique<TCompteur>(*m_env.timer1, *m_env.timer2, m_env.seed);
     m_comptages = new TComptages(*m_compteur, this);
-    m_compteur->setSource(m_env.source);
+    m_comptages->setSource(m_env.source);
     m_dialogueDonne = static_cast<bool>(m_env.printdial);
     if (!m_env.printdial)
         m_env.printdial = [this](QPrinter& p) { return printdial(p, this); };
@@ -217,7 +217,7 @@ void TForm1::Timer1Timer()
 {
     if (chsound->isChecked() && m_env.son)
         m_env.son->bip();
-    const int n = m_compteur->desintegration();
+    const int n = m_comptages->desintegration();
     Label1->display(tr("%1 Désintégrations").arg(n));
 }
 
@@ -238,7 +238,7 @@ void TForm1::Timer2Timer()
 
 void TForm1::durcomptChange()
 {
-    m_compteur->changeDuree(durcompt->value());
+    m_comptages->changeDuree(durcompt->value());
     etiqdur->display(QString::number(durcompt->value()));
 }
 
@@ -319,8 +319,8 @@ void TForm1::comprintClick()
     pic->addTitleLine(tr("Comptage de désintégrations: %1 de %2 s chacune").arg(Label2->text(), etiqdur->text()));
     // Counts of the exponential source say so on the page; the original
     // source's title stays the only line.
-    if (m_compteur->source() != TCompteur::Source::Gauss) {
-        const auto& d = description(m_compteur->source());
+    if (m_comptages->source() != TCompteur::Source::Gauss) {
+        const auto& d = description(m_comptages->source());
         pic->addTitleLine(texteSource(d.menu));
     }
     const QRect page = m_printer->pageLayout().paintRectPixels(m_printer->resolution());
@@ -340,7 +340,7 @@ bool TForm1::rapidesEnCours() const
 
 void TForm1::comptagesRapides(int n)
 {
-    m_rapides->lance(n, !m_env.timer2->enabled());
+    m_rapides->lance(n, !m_comptages->enCours());
 }
 
 void TForm1::annuleRapides()

@@ -139,10 +139,10 @@ void TForm1::construitMenus()
         nom[0] = nom[0].toUpper();
         a->setObjectName(QStringLiteral("actionSource") + nom);
         a->setCheckable(true);
-        a->setChecked(s == m_compteur->source());
+        a->setChecked(s == m_comptages->source());
         sources->addAction(a);
         connect(a, &QAction::triggered, this, [this, s] {
-            m_compteur->setSource(s);
+            m_comptages->setSource(s);
             if (m_env.retientSource)
                 m_env.retientSource(s);
             afficheEtat();
@@ -223,7 +223,7 @@ void TForm1::construitMenus()
     m_rapides = new TRapides(
         *m_comptages, *m_compteur, *m_env.timer1, *m_env.timer2,
         [this] {
-            return ReglagesComptage{durcompt->value(), scrollactiv->value(), m_compteur->source(), chsound->isChecked()};
+            return ReglagesComptage{durcompt->value(), scrollactiv->value(), m_comptages->source(), chsound->isChecked()};
         },
         [this](const TCompteur::Resultat& fin) { pic->addXY(fin.n, fin.frequence); }, this);
     connect(m_rapides, &TRapides::commence, this, &TForm1::debutRapides);
@@ -295,20 +295,20 @@ TBarreEtat::Activite TForm1::activite() const
     using G = TBarreEtat::Activite::Genre;
     if (m_rapides->enCours())
         return {G::Rapides, 0, m_rapides->faits(), m_rapides->total()};
-    if (m_env.timer2->enabled())
-        return {autocheck->isChecked() ? G::ComptageAuto : G::Comptage, static_cast<int>(m_env.timer2->interval() / 1000)};
+    if (m_comptages->enCours())
+        return {autocheck->isChecked() ? G::ComptageAuto : G::Comptage, m_comptages->dureeComptageS()};
     return {};
 }
 
 void TForm1::afficheEtat()
 {
-    const bool libre = !rapidesEnCours() && !m_env.timer2->enabled();
+    const bool libre = !rapidesEnCours() && !m_comptages->enCours();
     for (QAction* a : m_actionsComptage)
         a->setEnabled(libre);
     const bool vide = m_compteur->mesures().empty();
     m_actionEnregistrer->setEnabled(!vide);
     m_actionCopier->setEnabled(!vide);
-    m_barre->montreSource(m_compteur->source());
+    m_barre->montreSource(m_comptages->source());
     afficheSon();
 }
 
