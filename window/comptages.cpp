@@ -22,6 +22,7 @@ TCompteur::Resultat TComptages::fincomptage()
     oublieEffacement();
     ++m_nonEnregistres;
     change();
+    emit compte(r);
     return r;
 }
 

@@ -95,6 +95,9 @@ signals:
     // A count recorded, or every count forgotten: the histogram is not what
     // it was.
     void histogrammeChange();
+    // A count recorded: its number and the histogram's cell for it, the
+    // chart's new point.
+    void compte(const TCompteur::Resultat& r);
     void calcule(const TStatistiques& s);
     // The counts forgotten are back, or counts were read from files (after
     // histogrammeChange() was said): listeners that draw the counts draw

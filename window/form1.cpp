@@ -129,6 +129,10 @@ void TForm1::connecte()
     // The chart's summary follows the counts and the last "Calcul".
     connect(m_comptages, &TComptages::calcule, this, &TForm1::resumeStatistiques);
     connect(m_comptages, &TComptages::histogrammeChange, this, [this] { pic->setStatistiques({}); });
+    // The chart draws what the owner holds: the point of each count recorded
+    // (by hand, "Auto" or fast counts), everything again when counts come back.
+    connect(m_comptages, &TComptages::compte, this,
+            [this](const TCompteur::Resultat& r) { pic->addXY(r.n, r.frequence); });
     connect(m_comptages, &TComptages::restaure, this, [this] {
         redessine();
         // The counts given back or read: the number of measurements with
@@ -223,9 +227,8 @@ void TForm1::Timer1Timer()
 
 void TForm1::Timer2Timer()
 {
-    const TCompteur::Resultat r = m_comptages->fincomptage();
+    m_comptages->fincomptage(); // the chart gets its point as the owner's listener
     active(comone);
-    pic->addXY(r.n, r.frequence);
     if (autocheck->isChecked()) {
         debutComptage();
         desactive(comcalc);

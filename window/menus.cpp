@@ -225,7 +225,7 @@ void TForm1::construitMenus()
         [this] {
             return ReglagesComptage{durcompt->value(), scrollactiv->value(), m_comptages->source(), chsound->isChecked()};
         },
-        [this](const TCompteur::Resultat& fin) { pic->addXY(fin.n, fin.frequence); }, this);
+        this);
     connect(m_rapides, &TRapides::commence, this, &TForm1::debutRapides);
     connect(m_rapides, &TRapides::progresse, this, &TForm1::afficheRapides);
     connect(m_rapides, &TRapides::termine, this, &TForm1::finRapides);

@@ -10,10 +10,9 @@ constexpr qint64 kAffichageMs = 16;  // at most one update of what the window sh
 } // namespace
 
 TRapides::TRapides(TComptages& comptages, TCompteur& compteur, Timer& evenement, Timer& periode,
-                   std::function<ReglagesComptage()> reglages,
-                   std::function<void(const TCompteur::Resultat&)> enregistre, QObject* parent)
+                   std::function<ReglagesComptage()> reglages, QObject* parent)
     : QObject(parent), m_comptages(comptages), m_compteur(compteur), m_evenement(evenement), m_periode(periode),
-      m_reglages(std::move(reglages)), m_enregistre(std::move(enregistre))
+      m_reglages(std::move(reglages))
 {
 }
 
@@ -29,7 +28,7 @@ void TRapides::lance(int n, bool libre)
     m_virtuel.emplace(
         m_compteur, m_evenement, m_periode,
         [this]() -> std::optional<ReglagesComptage> {
-            m_enregistre(m_comptages.fincomptage());
+            m_comptages.fincomptage(); // the chart, as every listener, is told by the owner
             if (++m_faits < m_total && !m_annule)
                 return m_reglages();
             return std::nullopt;

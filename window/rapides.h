@@ -23,7 +23,7 @@ public:
     // when it starts; `enregistre` shows a count just recorded (the chart's
     // bar).
     TRapides(TComptages& comptages, TCompteur& compteur, Timer& evenement, Timer& periode,
-             std::function<ReglagesComptage()> reglages, std::function<void(const TCompteur::Resultat&)> enregistre,
+             std::function<ReglagesComptage()> reglages,
              QObject* parent = nullptr);
     ~TRapides() override;
 
@@ -53,7 +53,6 @@ private:
     Timer& m_evenement;
     Timer& m_periode;
     std::function<ReglagesComptage()> m_reglages;
-    std::function<void(const TCompteur::Resultat&)> m_enregistre;
     std::optional<TVirtuel> m_virtuel;
     int m_total = 0;
     int m_faits = 0;
