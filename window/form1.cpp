@@ -81,6 +81,7 @@ TForm1::TForm1(Environnement env, QWidget* parent)
         suitComptage();
     });
     construit();
+    construitAjouts();
     construitMenus();
     connecte();
     init();

@@ -162,6 +162,7 @@ protected:
 
 private:
     void construit();
+    void construitAjouts();
     void construitMenus();
     void suitReglagesLus();
     // The chart drawn again from the counts, in the order they were made.

@@ -1,0 +1,97 @@
+#include "form1.h"
+
+#include "aide.h"
+#include "comptages.h"
+#include "convergence.h"
+#include "laboratoire.h"
+#include "nombres.h"
+#include "panneau.h"
+#include "rapides.h"
+#include "secondaire.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStatusBar>
+
+// The additions around the specified window, each a class of its own, made
+// and wired here: the status bar, saving and reading counts, fast counts.
+// They reach the window through what it hands them (the counts' owner, the
+// environment, signals), never by calling it.
+void TForm1::construitAjouts()
+{
+    m_barre = new TBarreEtat(*statusBar(), *m_comptages, std::move(m_env.timerEtat), this);
+    connect(&m_barre->annuler(), &QPushButton::clicked, this, &TForm1::annuleRapides);
+    m_enregistrement = new TEnregistrement(*m_comptages, *this, m_env.choisitFichier, m_env.demandeQuitter,
+                                           m_env.choisitFichiersOuverts, this);
+    connect(m_enregistrement, &TEnregistrement::message, m_barre, &TBarreEtat::message);
+    m_rapides = new TRapides(
+        *m_comptages, *m_compteur, *m_env.timer1, *m_env.timer2,
+        [this] {
+            return ReglagesComptage{durcompt->value(), scrollactiv->value(), m_comptages->source(), chsound->isChecked()};
+        },
+        this);
+    connect(m_rapides, &TRapides::commence, this, &TForm1::debutRapides);
+    connect(m_rapides, &TRapides::progresse, this, &TForm1::afficheRapides);
+    connect(m_rapides, &TRapides::termine, this, &TForm1::finRapides);
+    connect(m_rapides, &TRapides::erreur, this, [this](const QString& m) { m_env.erreur(m); });
+}
+
+// The additions' windows, made when first asked for.
+void TForm1::montreStatistiques()
+{
+    if (!m_panneau) {
+        m_panneau = new TPanneauStatistiques(*m_comptages, TNombres(m_env.separateur), this);
+        tientSurEcran(*m_panneau);
+    }
+    m_panneau->show();
+    m_panneau->raise();
+    m_panneau->activateWindow();
+}
+
+void TForm1::montreConvergence()
+{
+    if (!m_convergence) {
+        m_convergence = new TConvergence(*m_comptages, TNombres(m_env.separateur), this);
+        tientSurEcran(*m_convergence);
+    }
+    m_convergence->show();
+    m_convergence->raise();
+    m_convergence->activateWindow();
+}
+
+void TForm1::montreLaboratoire()
+{
+    if (!m_laboratoire) {
+        EnvironnementLabo e;
+        if (m_env.newTimer)
+            e.rythme = m_env.newTimer();
+        e.maintenantMs = m_env.maintenantMs;
+        e.son = m_env.son.get();
+        e.seed = m_env.seed; // one seed clock for the window and its laboratory
+        e.choisitFichier = m_env.choisitFichier;
+        // The system's dialog is the laboratory's own, over it; a test's answers are the window's.
+        if (m_dialogueDonne)
+            e.printdial = m_env.printdial;
+        e.demandeQuitter = m_env.demandeQuitter;
+        e.erreur = m_env.erreur;
+        e.separateur = m_env.separateur;
+        e.zoom = m_echelle;
+        m_laboratoire = new TLaboratoire(std::move(e), this);
+        connect(this, &TForm1::zoomChange, m_laboratoire, &TLaboratoire::suitZoom);
+    }
+    m_laboratoire->show();
+    m_laboratoire->raise();
+    m_laboratoire->activateWindow();
+}
+
+void TForm1::montreAide()
+{
+    if (!m_aide) {
+        m_aide = new TAide(this);
+        tientSurEcran(*m_aide);
+    }
+    m_aide->show();
+    m_aide->raise();
+    m_aide->activateWindow();
+}
