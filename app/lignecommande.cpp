@@ -2,6 +2,7 @@
 
 #include "application.h"
 #include "environnementreel.h"
+#include "exportation.h"
 #include "graine.h"
 #include "raison.h"
 #include "sources.h"
@@ -81,14 +82,21 @@ void verifieSortie()
     }
 }
 
+// Why standard output failed, in the program's language.
+QByteArray texteSortie(int e)
+{
+    return QCoreApplication::translate("LigneCommande", "radioactivite : la sortie standard n'a pas pu être écrite en entier : %1.")
+        .arg(texteRaison(e))
+        .toLocal8Bit();
+}
+
 // Writes `texte` whole to standard output and flushes it: a full disk, a
 // closed output or a special file that refuses it is an error said on
 // standard error, not a success.
 int ecrit(const std::string& texte)
 {
     if (s_sortieFermee) {
-        std::fprintf(stderr, "radioactivite : la sortie standard n'a pas pu être écrite en entier : %s.\n",
-                     raisonSysteme(EBADF).c_str());
+        std::fprintf(stderr, "%s\n", texteSortie(EBADF).constData());
         return kEchecEcriture;
     }
     errno = 0;
@@ -96,8 +104,7 @@ int ecrit(const std::string& texte)
     if (ok)
         return 0;
     const int e = errno;
-    std::fprintf(stderr, "radioactivite : la sortie standard n'a pas pu être écrite en entier : %s.\n",
-                 raisonSysteme(e).c_str());
+    std::fprintf(stderr, "%s\n", texteSortie(e).constData());
     return kEchecEcriture;
 }
 

@@ -3,34 +3,23 @@
 #include <cerrno>
 #include <cstring>
 
+const char* raisonConnue(int e) noexcept
+{
+    for (const RaisonSysteme& r : kRaisonsSysteme)
+        if (r.erreur == e)
+            return r.texte;
+    return nullptr;
+}
+
 std::string raisonSysteme(int e)
 {
-    switch (e) {
-    case ENOSPC:
-        return "le disque est plein";
-    case EDQUOT:
-        return "le quota du disque est atteint";
-    case EFBIG:
-        return "le fichier serait trop gros";
-    case EACCES:
-    case EPERM:
-        return "l'écriture y est interdite";
-    case EROFS:
-        return "le disque est en lecture seule";
-    case EISDIR:
-        return "c'est un dossier";
-    case ENOENT:
-    case ENOTDIR:
-        return "le dossier n'existe pas";
-    case EPIPE:
-        return "la sortie a été fermée par le programme qui la lisait";
-    case EBADF:
-        return "la sortie est fermée";
-    case EIO:
-        return "erreur d'entrée-sortie du disque";
-    case ENAMETOOLONG:
-        return "le nom est trop long";
-    default:
-        return std::string("erreur système ") + std::to_string(e) + " (" + std::strerror(e) + ")";
-    }
+    if (const char* t = raisonConnue(e))
+        return t;
+    std::string r = kRaisonInconnue;
+    const auto remplace = [&r](const char* cle, const std::string& valeur) {
+        r.replace(r.find(cle), 2, valeur);
+    };
+    remplace("%1", std::to_string(e));
+    remplace("%2", std::strerror(e));
+    return r;
 }

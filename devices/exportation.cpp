@@ -8,6 +8,9 @@
 #include <QSaveFile>
 
 #include <cerrno>
+#include <cstring>
+#include <iterator>
+#include <string_view>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -48,6 +51,44 @@ QString refusEcriture(const QString& chemin)
     return {};
 }
 
+namespace {
+// The core's sentences, listed for the translation tools; checked against
+// its table when this compiles, so that none loses its translation.
+[[maybe_unused]] constexpr const char* kTextesRaisons[] = {
+    QT_TRANSLATE_NOOP("Raisons", "le disque est plein"),
+    QT_TRANSLATE_NOOP("Raisons", "le quota du disque est atteint"),
+    QT_TRANSLATE_NOOP("Raisons", "le fichier serait trop gros"),
+    QT_TRANSLATE_NOOP("Raisons", "l'écriture y est interdite"),
+    QT_TRANSLATE_NOOP("Raisons", "l'écriture y est interdite"),
+    QT_TRANSLATE_NOOP("Raisons", "le disque est en lecture seule"),
+    QT_TRANSLATE_NOOP("Raisons", "c'est un dossier"),
+    QT_TRANSLATE_NOOP("Raisons", "le dossier n'existe pas"),
+    QT_TRANSLATE_NOOP("Raisons", "le dossier n'existe pas"),
+    QT_TRANSLATE_NOOP("Raisons", "la sortie a été fermée par le programme qui la lisait"),
+    QT_TRANSLATE_NOOP("Raisons", "la sortie est fermée"),
+    QT_TRANSLATE_NOOP("Raisons", "erreur d'entrée-sortie du disque"),
+    QT_TRANSLATE_NOOP("Raisons", "le nom est trop long"),
+    QT_TRANSLATE_NOOP("Raisons", "erreur système %1 (%2)"),
+};
+constexpr bool memesRaisons()
+{
+    if (std::size(kTextesRaisons) != std::size(kRaisonsSysteme) + 1)
+        return false;
+    for (std::size_t i = 0; i < std::size(kRaisonsSysteme); ++i)
+        if (std::string_view(kTextesRaisons[i]) != std::string_view(kRaisonsSysteme[i].texte))
+            return false;
+    return std::string_view(kTextesRaisons[std::size(kRaisonsSysteme)]) == kRaisonInconnue;
+}
+static_assert(memesRaisons());
+} // namespace
+
+QString texteRaison(int e)
+{
+    if (const char* t = raisonConnue(e))
+        return QCoreApplication::translate("Raisons", t);
+    return QCoreApplication::translate("Raisons", kRaisonInconnue).arg(e).arg(QString::fromLocal8Bit(std::strerror(e)));
+}
+
 QString refusLecture(const QString& chemin)
 {
     const QFileInfo info(chemin); // links followed, as opening would
@@ -73,7 +114,7 @@ QByteArray litFichier(const QString& chemin, qint64 maximum)
     // at once instead of waiting for a writer; fstat() then refuses it.
     const int fd = ::open(QFile::encodeName(chemin).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
-        throw echec(QString::fromStdString(raisonSysteme(errno)));
+        throw echec(texteRaison(errno));
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
@@ -101,7 +142,7 @@ QString raison(const QString& chemin, int e)
         return refus;
     if (!QFileInfo(info.absolutePath()).isWritable())
         return QCoreApplication::translate("Exportation", "l'écriture est interdite dans ce dossier");
-    return QString::fromStdString(raisonSysteme(e ? e : EIO));
+    return texteRaison(e ? e : EIO);
 }
 
 } // namespace

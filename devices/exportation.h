@@ -19,6 +19,9 @@ CibleEcriture cibleEcriture(const QString& chemin);
 // bit), this user may not, or its disk is read-only; empty when it may.
 QString refusEcriture(const QString& chemin);
 
+// Why a system call failed (raison.h), in the program's language.
+QString texteRaison(int e);
+
 // The same rule for reading: why `chemin` must not be opened (it does not
 // exist, it is a folder, a FIFO or a device: opening a FIFO waits for a
 // writer, for ever), empty when it is a regular file.

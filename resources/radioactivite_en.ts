@@ -402,6 +402,61 @@ its uncertainty, background, its uncertainty, chi-squared, degrees of freedom, d
         <source>radioactivite : attention, la série ne détermine pas la demi-vie (incertitude de %1 % à la demi-vie de la source).</source>
         <translation>radioactivite: warning, the series does not determine the half-life (an uncertainty of %1% at the source&apos;s half-life).</translation>
     </message>
+    <message>
+        <source>radioactivite : la sortie standard n&apos;a pas pu être écrite en entier : %1.</source>
+        <translation>radioactivite: standard output could not be written in full: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Raisons</name>
+    <message>
+        <source>le disque est plein</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>le quota du disque est atteint</source>
+        <translation>the disk quota is reached</translation>
+    </message>
+    <message>
+        <source>le fichier serait trop gros</source>
+        <translation>the file would be too large</translation>
+    </message>
+    <message>
+        <source>l&apos;écriture y est interdite</source>
+        <translation>writing there is not allowed</translation>
+    </message>
+    <message>
+        <source>le disque est en lecture seule</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>c&apos;est un dossier</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>le dossier n&apos;existe pas</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>la sortie a été fermée par le programme qui la lisait</source>
+        <translation>the output was closed by the program reading it</translation>
+    </message>
+    <message>
+        <source>la sortie est fermée</source>
+        <translation>the output is closed</translation>
+    </message>
+    <message>
+        <source>erreur d&apos;entrée-sortie du disque</source>
+        <translation>disk input/output error</translation>
+    </message>
+    <message>
+        <source>le nom est trop long</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>erreur système %1 (%2)</source>
+        <translation>system error %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>Sources</name>

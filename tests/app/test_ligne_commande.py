@@ -159,6 +159,15 @@ for name, target, args, cause in [
     check(name + ": exit 3 with one French line naming the cause",
           r.returncode == 3 and len(lines) == 1 and lines[0].startswith("radioactivite : ") and cause in lines[0],
           f"exit {r.returncode}, stderr {r.stderr!r}")
+# The cause in the program's language, as every other text.
+if os.path.exists("/dev/full"):
+    anglais = {k: v for k, v in ENV.items() if k not in ("LC_ALL", "LC_MESSAGES", "LANGUAGE")}
+    anglais["LANG"] = "en_GB.UTF-8"
+    with open("/dev/full", "w") as out:
+        r = subprocess.run([PROGRAM, "--comptages", "3", "--graine", "1"], stdout=out, stderr=subprocess.PIPE,
+                           env=anglais, timeout=120, text=True)
+    check("/dev/full in English", r.returncode == 3 and
+          r.stderr.strip() == "radioactivite: standard output could not be written in full: the disk is full.", r.stderr)
 
 # A full disk: a 4 KiB tmpfs of its own, as root (the CSV needs more).
 if os.geteuid() == 0:
