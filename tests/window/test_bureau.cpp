@@ -2,6 +2,7 @@
 // and copying the counts, the guide and the "À propos" box, driven with real
 // key events as a teacher would.
 #include "aide.h"
+#include "disque.h"
 #include "lecon.h"
 
 #include <QAction>
@@ -22,6 +23,8 @@
 #include <QWindow>
 #include <QMenu>
 #include <QtTest>
+
+#include <optional>
 
 #include <sys/mount.h>
 
@@ -240,39 +243,25 @@ void TestBureau::saveFailures()
     QFETCH(QString, cas);
     QFETCH(QString, raison);
     QTemporaryDir dir;
-    const QString lieu = dir.filePath(QStringLiteral("lieu"));
+    std::optional<DisqueDeTest> disque;
+    QString lieu = dir.filePath(QStringLiteral("lieu"));
     QVERIFY(QDir().mkdir(lieu));
-    QString cible = lieu + QStringLiteral("/comptages.csv");
     const QByteArray ancien = "ancien contenu\n";
-    bool monte = false;
-    struct Demonte {
-        const QString& lieu;
-        const bool& monte;
-        ~Demonte()
-        {
-            if (monte)
-                ::umount(lieu.toLocal8Bit().constData());
-        }
-    } demonte{lieu, monte};
-    if (cas == QLatin1String("plein") || cas == QLatin1String("lecture seule")) {
+    const bool monte = cas == QLatin1String("plein") || cas == QLatin1String("lecture seule");
+    if (monte) {
         // Needs root: a tiny file system of its own, full or read-only.
-        const bool seule = cas == QLatin1String("lecture seule");
-        if (::mount("tmpfs", lieu.toLocal8Bit().constData(), "tmpfs", 0, "size=8k") != 0)
-            QSKIP("cannot mount a tmpfs here (needs root)");
-        monte = true;
+        disque.emplace("size=8k");
+        if (!disque->monte())
+            QSKIP(qPrintable(disque->raison()));
+        lieu = disque->chemin();
+    }
+    QString cible = lieu + QStringLiteral("/comptages.csv");
+    if (monte) {
         QFile f(cible);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(ancien);
         f.close();
-        if (seule) {
-            QVERIFY(::mount(nullptr, lieu.toLocal8Bit().constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0);
-        } else {
-            QFile bourre(lieu + QStringLiteral("/bourre"));
-            QVERIFY(bourre.open(QIODevice::WriteOnly));
-            const QByteArray bloc(512, 'x');
-            while (bourre.write(bloc) == bloc.size() && bourre.flush()) {
-            }
-        }
+        QVERIFY(cas == QLatin1String("lecture seule") ? disque->lectureSeule() : disque->remplit());
     } else if (cas == QLatin1String("dossier")) {
         QVERIFY(QDir().mkdir(cible));
     } else {

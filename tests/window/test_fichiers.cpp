@@ -6,6 +6,7 @@
 // untrusted input.
 #include "environnementreel.h"
 #include "dialogues.h"
+#include "disque.h"
 #include "exportation.h"
 #include "lecon.h"
 
@@ -144,10 +145,9 @@ void TestFichiers::writerOnEveryKindOfTarget()
 
 void TestFichiers::fullDiskKeepsTheOldFile()
 {
-    QTemporaryDir point;
-    if (::mount("tmpfs", QFile::encodeName(point.path()).constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=8k") != 0)
-        QSKIP(qPrintable(QStringLiteral("cannot mount a tmpfs here: ") + QString::fromLocal8Bit(std::strerror(errno))));
-    const auto demonte = qScopeGuard([&] { ::umount2(QFile::encodeName(point.path()).constData(), MNT_DETACH); });
+    const DisqueDeTest point("size=8k");
+    if (!point.monte())
+        QSKIP(qPrintable(point.raison()));
     const QString chemin = point.filePath(QStringLiteral("comptages.csv"));
     ecrit(chemin, kAncien);
     QString message;
@@ -158,7 +158,7 @@ void TestFichiers::fullDiskKeepsTheOldFile()
     }
     QCOMPARE(message, QStringLiteral("Les comptages n'ont pas pu être enregistrés dans « comptages.csv » : le disque est plein"));
     QCOMPARE(lit(chemin), kAncien);
-    QCOMPARE(QDir(point.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("comptages.csv")});
+    QCOMPARE(QDir(point.chemin()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("comptages.csv")});
 }
 
 void TestFichiers::quitAsksOnlyWithUnsavedCounts_data()

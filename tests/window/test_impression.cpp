@@ -1,6 +1,7 @@
 // Printing the chart to a PDF file, read back with poppler's tools, and to
 // the queues of a CUPS server of the test's own.
 #include "impression.h"
+#include "disque.h"
 #include "lecon.h"
 #include "privatecups.h"
 
@@ -17,6 +18,8 @@
 #include <QTimer>
 #include <QPushButton>
 #include <QtTest>
+
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -332,13 +335,7 @@ void TestImpression::fullDiskIsReportedAndLeavesNoPartialFile_data()
 void TestImpression::fullDiskIsReportedAndLeavesNoPartialFile()
 {
     QFETCH(bool, device);
-    QTemporaryDir mountPoint;
-    QVERIFY(mountPoint.isValid());
-    bool mounted = false;
-    const auto unmount = qScopeGuard([&] {
-        if (mounted)
-            ::umount2(QFile::encodeName(mountPoint.path()).constData(), MNT_DETACH);
-    });
+    std::optional<DisqueDeTest> mountPoint;
     QString target;
     const QByteArray before = "ancien";
     if (device) {
@@ -347,11 +344,10 @@ void TestImpression::fullDiskIsReportedAndLeavesNoPartialFile()
             QSKIP("no /dev/full here");
     } else {
         // Two pages: the old file takes one, the chart's PDF needs more than the other.
-        if (::mount("tmpfs", QFile::encodeName(mountPoint.path()).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
-                    "size=8k") != 0)
-            QSKIP(qPrintable(QStringLiteral("cannot mount a tmpfs here: ") + QString::fromLocal8Bit(std::strerror(errno))));
-        mounted = true;
-        target = mountPoint.filePath(QStringLiteral("lecon.pdf"));
+        mountPoint.emplace("size=8k");
+        if (!mountPoint->monte())
+            QSKIP(qPrintable(mountPoint->raison()));
+        target = mountPoint->filePath(QStringLiteral("lecon.pdf"));
         QFile old(target);
         QVERIFY(old.open(QIODevice::WriteOnly) && old.write(before) == before.size());
     }
@@ -390,7 +386,7 @@ void TestImpression::fullDiskIsReportedAndLeavesNoPartialFile()
         QVERIFY(!QFileInfo(target).isFile());
         QCOMPARE(filesIn(temp.path()), QStringList());
     } else {
-        QCOMPARE(filesIn(mountPoint.path()), QStringList{QStringLiteral("lecon.pdf")});
+        QCOMPARE(filesIn(mountPoint->chemin()), QStringList{QStringLiteral("lecon.pdf")});
         QFile old(target);
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), before);
