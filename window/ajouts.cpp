@@ -37,27 +37,29 @@ void TForm1::construitAjouts()
     connect(m_rapides, &TRapides::erreur, this, [this](const QString& m) { m_env.erreur(m); });
 }
 
-// The additions' windows, made when first asked for.
+namespace {
+// A secondary window made when first asked for, within the screen, then
+// shown on top.
+template <class Fenetre, class Fabrique> void montre(Fenetre*& fenetre, Fabrique&& fabrique)
+{
+    if (!fenetre) {
+        fenetre = fabrique();
+        tientSurEcran(*fenetre);
+    }
+    fenetre->show();
+    fenetre->raise();
+    fenetre->activateWindow();
+}
+} // namespace
+
 void TForm1::montreStatistiques()
 {
-    if (!m_panneau) {
-        m_panneau = new TPanneauStatistiques(*m_comptages, TNombres(m_env.separateur), this);
-        tientSurEcran(*m_panneau);
-    }
-    m_panneau->show();
-    m_panneau->raise();
-    m_panneau->activateWindow();
+    montre(m_panneau, [this] { return new TPanneauStatistiques(*m_comptages, TNombres(m_env.separateur), this); });
 }
 
 void TForm1::montreConvergence()
 {
-    if (!m_convergence) {
-        m_convergence = new TConvergence(*m_comptages, TNombres(m_env.separateur), this);
-        tientSurEcran(*m_convergence);
-    }
-    m_convergence->show();
-    m_convergence->raise();
-    m_convergence->activateWindow();
+    montre(m_convergence, [this] { return new TConvergence(*m_comptages, TNombres(m_env.separateur), this); });
 }
 
 void TForm1::montreLaboratoire()
@@ -87,11 +89,5 @@ void TForm1::montreLaboratoire()
 
 void TForm1::montreAide()
 {
-    if (!m_aide) {
-        m_aide = new TAide(this);
-        tientSurEcran(*m_aide);
-    }
-    m_aide->show();
-    m_aide->raise();
-    m_aide->activateWindow();
+    montre(m_aide, [this] { return new TAide(this); });
 }

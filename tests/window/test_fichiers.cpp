@@ -64,6 +64,30 @@ void ecrit(const QString& chemin, const QByteArray& contenu)
     QFile f(chemin);
     QVERIFY(f.open(QIODevice::WriteOnly) && f.write(contenu) == contenu.size());
 }
+
+// Once the file dialog `d` runs: `texte` typed in its name field, Entrée;
+// the box that answers is read and closed by its key, then `ensuite` acts on
+// the field. What the box said and whether the dialog stayed open.
+struct Reponse {
+    QString boite;
+    bool ouvertApres = false;
+};
+void tapeEtValide(QFileDialog& d, const QString& texte, std::function<void(QLineEdit*)> ensuite, Reponse& r)
+{
+    QTimer::singleShot(0, [&d, &r, texte, ensuite] {
+        auto* nom = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QTest::keyClicks(nom, texte);
+        QTimer::singleShot(0, [&d, &r, nom, ensuite] {
+            if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                r.boite = m->text();
+                QTest::keyClick(m, Qt::Key_Return);
+            }
+            r.ouvertApres = d.isVisible();
+            ensuite(nom);
+        });
+        QTest::keyClick(nom, Qt::Key_Return);
+    });
+}
 } // namespace
 
 void TestFichiers::writerOnEveryKindOfTarget_data()
@@ -351,21 +375,10 @@ void TestFichiers::openingWhatIsNoFileNeverWaits()
     d.setAcceptMode(QFileDialog::AcceptOpen);
     d.setFileMode(QFileDialog::ExistingFiles);
     d.setDirectory(dir.path());
-    QString boite;
-    bool ouvertApres = false;
-    QTimer::singleShot(0, [&] {
-        auto* nom = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        QTest::keyClicks(nom, QStringLiteral("tube.csv"));
-        QTimer::singleShot(0, [&] {
-            if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                boite = m->text();
-                QTest::keyClick(m, Qt::Key_Return);
-            }
-            ouvertApres = d.isVisible();
-            d.reject();
-        });
-        QTest::keyClick(nom, Qt::Key_Return);
-    });
+    Reponse r;
+    tapeEtValide(d, QStringLiteral("tube.csv"), [&d](QLineEdit*) { d.reject(); }, r);
+    const QString& boite = r.boite;
+    const bool& ouvertApres = r.ouvertApres;
     QCOMPARE(d.exec(), int(QDialog::Rejected));
     QVERIFY2(boite.contains(QStringLiteral("« tube.csv » ne peut pas être ouvert")), qPrintable(boite));
     QVERIFY(ouvertApres);
@@ -382,22 +395,17 @@ void TestFichiers::theSaveDialogKeepsTheNameAsTyped()
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.setDefaultSuffix(QStringLiteral("csv"));
     d.setDirectory(dir.path());
-    QString boite;
-    bool ouvertApres = false;
-    QTimer::singleShot(0, [&] {
-        auto* nom = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        QTest::keyClicks(nom, QStringLiteral("essai\""));
-        QTimer::singleShot(0, [&] {
-            if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                boite = m->text();
-                QTest::keyClick(m, Qt::Key_Return);
-            }
-            ouvertApres = d.isVisible();
+    // The stray quote taken back, Entrée again.
+    Reponse r;
+    tapeEtValide(
+        d, QStringLiteral("essai\""),
+        [](QLineEdit* nom) {
             QTest::keyClick(nom, Qt::Key_Backspace);
             QTest::keyClick(nom, Qt::Key_Return);
-        });
-        QTest::keyClick(nom, Qt::Key_Return);
-    });
+        },
+        r);
+    const QString& boite = r.boite;
+    const bool& ouvertApres = r.ouvertApres;
     QCOMPARE(d.exec(), int(QDialog::Accepted));
     QVERIFY2(boite.contains(QStringLiteral("guillemet")), qPrintable(boite));
     QVERIFY(ouvertApres);
