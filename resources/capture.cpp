@@ -36,7 +36,9 @@ int decroissance(const QString& sortie)
     e.separateur = QStringLiteral(",");
     TLaboratoire labo{std::move(e)};
     labo.show();
-    labo.resize(1100, 720); // the screenshot's size, whatever the screen
+    // The screenshot's size, whatever the offscreen screen (800 x 600) allows a window.
+    labo.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    labo.resize(1100, 720);
     labo.findChild<QLineEdit*>(QStringLiteral("graine"))->setText(QStringLiteral("20240517"));
     const auto attend = [&labo] {
         while (labo.enCours())
