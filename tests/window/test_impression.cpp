@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QPushButton>
+#include <QPointer>
 #include <QtTest>
 
 #include <optional>
@@ -502,18 +503,32 @@ void TestImpression::theDialogChecksItsFileBeforeQtOpensIt()
     });
     const QString tape = relatif ? QStringLiteral("lecon.pdf") : chemin;
     Lecon l; // the program's own dialog
+    // Printing to a file, as the user chose last time: the dialog opens on it.
+    l.form->printer().setOutputFormat(QPrinter::PdfFormat);
+    l.form->printer().setOutputFileName(dir.filePath(QStringLiteral("propose.pdf")));
     l.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(l.form.get()));
     QString boite;
     bool ouvertApres = false;
-    QTimer::singleShot(0, [&] {
-        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    bool champVu = false;
+    // The dialog asks the print server for its queues as it is made, which
+    // may turn the event loop before it shows: wait for it.
+    std::function<void()> agit;
+    int essais = 0;
+    agit = [&] {
+        QPointer<QDialog> d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!d && ++essais < 500) {
+            QTimer::singleShot(10, agit);
+            return;
+        }
         auto* champ = d ? d->findChild<QLineEdit*>(QStringLiteral("filename")) : nullptr;
         if (!champ || !champ->isEnabled()) {
             if (d)
                 d->reject();
             return;
         }
+        champVu = true;
+        champ->setCompleter(nullptr); // the folder's names would pop up over the dialog
         champ->setFocus();
         QTest::keyClick(champ, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(champ, tape);
@@ -522,14 +537,16 @@ void TestImpression::theDialogChecksItsFileBeforeQtOpensIt()
                 boite = m->text();
                 QTest::keyClick(m, Qt::Key_Return);
             }
-            ouvertApres = d->isVisible();
-            if (d->isVisible())
+            ouvertApres = d && d->isVisible();
+            if (ouvertApres)
                 d->reject();
         });
         auto* boutons = d->findChild<QDialogButtonBox*>();
         QTest::mouseClick(boutons->button(QDialogButtonBox::Ok), Qt::LeftButton);
-    });
+    };
+    QTimer::singleShot(0, agit);
     QTest::mouseClick(l.bouton("comprint"), Qt::LeftButton);
+    QVERIFY(champVu);
     QVERIFY(l.erreurs.isEmpty());
     struct stat st {};
     QCOMPARE(::lstat(QFile::encodeName(chemin).constData(), &st), 0);
