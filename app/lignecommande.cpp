@@ -270,7 +270,7 @@ int lanceLigneDeCommande(int argc, char** argv)
                                      QCoreApplication::translate("LigneCommande", "Affiche la version du programme."));
     p.addOption(aide);
     p.addOption(version);
-    p.addOptions({
+    const QList<QCommandLineOption> options{
         {QStringLiteral("comptages"), QCoreApplication::translate("LigneCommande", "Nombre de comptages, de 1 à 100000."), QStringLiteral("N")},
         {QStringLiteral("duree"), QCoreApplication::translate("LigneCommande", "Durée de chaque comptage en secondes, de 1 à 10 (2 par défaut)."),
          QStringLiteral("S")},
@@ -310,7 +310,19 @@ int lanceLigneDeCommande(int argc, char** argv)
                                      "Graine G, de 0 à 4294967295, pour refaire les mêmes comptages : le comptage k (à partir de 1)\n"
                                      "prend la graine fmix32(G + (k - 1) × 0x9E3779B9 mod 2^32) (voir man radioactivite)."),
          QStringLiteral("G")},
-    });
+    };
+    p.addOptions(options);
+    // An option that takes a value, last with none: said in the program's
+    // words and quotes (Qt's own message has straight ones).
+    if (const QStringList mots = app.arguments(); mots.size() > 1) {
+        const QString dernier = mots.last();
+        for (const QCommandLineOption& o : options)
+            if (!o.valueName().isEmpty())
+                for (const QString& nom : o.names())
+                    if (dernier == (nom.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + nom)
+                        return echec(QCoreApplication::translate("LigneCommande", "radioactivite : « %1 » attend une valeur ; voir radioactivite --help.")
+                                         .arg(dernier));
+    }
     if (!p.parse(app.arguments())) {
         // An unknown option as it was typed, between the program's quotes.
         if (const QStringList inconnues = p.unknownOptionNames(); !inconnues.isEmpty()) {

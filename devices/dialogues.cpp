@@ -48,6 +48,7 @@ void TDialogueImpression::verifieSortie()
 {
     m_lien.clear();
     auto* champ = findChild<QLineEdit*>(QStringLiteral("filename"));
+    const QString tape = champ ? champ->text() : QString();
     if (champ && champ->isEnabled() && !champ->text().isEmpty()) {
         QString chemin = champ->text();
         if (QDir::isRelativePath(chemin)) // as Qt gives it to the printer
@@ -73,6 +74,12 @@ void TDialogueImpression::verifieSortie()
     // Qt's check (it asks before replacing a file), then accept().
     if (!QMetaObject::invokeMethod(this, "_q_checkFields"))
         accept();
+    // Refused by Qt (a target folder missing, say): the field says again
+    // what was typed, not the file it stood for.
+    if (champ && isVisible() && result() != QDialog::Accepted && champ->text() != tape) {
+        champ->setText(tape);
+        m_lien.clear();
+    }
 }
 
 void TDialogueImpression::accept()

@@ -208,7 +208,6 @@ void TLaboratoire::construit()
         sorties->addWidget(w, k / 2, k % 2);
         ++k;
     }
-    gauche->addLayout(sorties);
     gauche->addStretch(1);
     // On a short screen the settings scroll; the plot keeps its height.
     m_colonne = new QScrollArea(this);
@@ -239,8 +238,12 @@ void TLaboratoire::construit()
     droite->addWidget(m_traceNoyaux, 2);
     droite->addWidget(m_resultat);
     droite->addWidget(m_tableau, 1);
+    // The outputs stay in view below the column, however short the screen.
+    auto* colonneEtSorties = new QVBoxLayout;
+    colonneEtSorties->addWidget(m_colonne, 1);
+    colonneEtSorties->addLayout(sorties);
     auto* tout = new QHBoxLayout(this);
-    tout->addWidget(m_colonne);
+    tout->addLayout(colonneEtSorties);
     tout->addLayout(droite, 1);
     ajusteColonne();
     // A dialog's buttons take Enter by default: here Enter in a field

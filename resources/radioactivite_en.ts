@@ -406,6 +406,10 @@ its uncertainty, background, its uncertainty, chi-squared, degrees of freedom, d
         <source>radioactivite : la sortie standard n&apos;a pas pu être écrite en entier : %1.</source>
         <translation>radioactivite: standard output could not be written in full: %1.</translation>
     </message>
+    <message>
+        <source>radioactivite : « %1 » attend une valeur ; voir radioactivite --help.</source>
+        <translation>radioactivite: “%1” expects a value; see radioactivite --help.</translation>
+    </message>
 </context>
 <context>
     <name>Raisons</name>
@@ -1038,6 +1042,10 @@ its uncertainty, background, its uncertainty, chi-squared, degrees of freedom, d
     <message>
         <source>L&apos;écran est trop petit pour la fenêtre : elle l&apos;occupe en entier, et une partie des commandes n&apos;y tient pas.</source>
         <translation>The screen is too small for the window: it takes the whole screen, and some controls do not fit.</translation>
+    </message>
+    <message>
+        <source>Comptages rendus : %1</source>
+        <translation>Counts given back: %1</translation>
     </message>
 </context>
 <context>

@@ -262,7 +262,11 @@ void TForm1::enregistreComptages()
 void TForm1::annuleEffacement()
 {
     const std::optional<Marques> marques = m_comptages->annulable() ? m_marquesAvantOuverture : std::nullopt;
+    const bool annulable = m_comptages->annulable();
     m_comptages->annuleEffacement();
+    // What the status bar said of the counts erased or read is no longer true.
+    if (annulable)
+        m_barre->message(tr("Comptages rendus : %1").arg(TNombres().entier(static_cast<qint64>(m_comptages->nombre()))), 5000);
     if (!marques)
         return;
     const auto m = marqueurs();

@@ -104,6 +104,7 @@ for args, words in [
     (["-q"], ["« -q »"]),
     (["-"], ["« - »"]),
     (["essai.csv"], ["« essai.csv »"]),
+    (["--comptages"], ["« --comptages » attend une valeur"]),
 ]:
     r = run(*args)
     lines = r.stderr.strip().splitlines()

@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QStatusBar>
 #include <QtTest>
 
 #include <cmath>
@@ -329,6 +330,7 @@ void TestClasse::openReplacesAndCanBeUndone()
     QCOMPARE(l.compteur().mesures().size(), std::size_t{3});
     QCOMPARE(l.pic()->series().count(), std::size_t{3});
     QCOMPARE(etat(), calcul); // the markers and the activity with them
+    QCOMPARE(l.form->statusBar()->currentMessage(), QStringLiteral("Comptages rendus : 3"));
 
     // "CLS all" leaves the markers as they are, and so does its undo.
     l.fichiersOuverts = {ecrit(QStringLiteral("un.csv"), kEntete + "\r\n1;40;2;200;gauss\r\n")};

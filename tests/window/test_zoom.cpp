@@ -499,6 +499,14 @@ void TestZoom::everyWindowFitsTheScreen()
                                 .arg(labo->width()).arg(labo->height())));
         for (const char* c : {"log", "noyaux"})
             labo->findChild<QCheckBox*>(QLatin1String(c))->setChecked(false);
+        // The outputs in view without scrolling.
+        for (const char* b : {"enregistrerSerie", "copierSerie", "imprimerSerie", "fermerLaboratoire"}) {
+            const QWidget* w = labo->findChild<QWidget*>(QLatin1String(b));
+            const QRect r(w->mapTo(labo, QPoint(0, 0)), w->size());
+            QVERIFY2(w->isVisible() && labo->rect().contains(r), b);
+            const QWidget* colonne = labo->findChild<QWidget*>(QStringLiteral("colonneReglages"));
+            QVERIFY2(!colonne->isAncestorOf(w), b);
+        }
         labo->close();
         if (!z.l.get<QAction>("actionAgrandir")->isEnabled())
             break;
