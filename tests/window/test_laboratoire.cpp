@@ -2,6 +2,7 @@
 // radioactive…, the protactinium preset, the background measured, a series
 // of 5 minutes in 10 s intervals, the log scale, the fit, the export; the
 // unknown source; a series in real time with its clicks.
+#include "disque.h"
 #include "lecon.h"
 
 #include "decroissance.h"
@@ -372,9 +373,20 @@ void TestLaboratoire::aFailedPrintIsSaid()
     clique(labo, "imprimerSerie");
     QCOMPARE(l.erreurs.size(), 1);
     QVERIFY2(l.erreurs[0].contains(QStringLiteral("/dev/full")), qPrintable(l.erreurs[0]));
+    // A full disk, as the histogram's print meets it: said, nothing left.
+    const DisqueDeTest plein("size=8k"); // as root only
+    if (plein.monte()) {
+        QVERIFY(plein.remplit());
+        sortie = plein.filePath(QStringLiteral("serie.pdf"));
+        clique(labo, "imprimerSerie");
+        QCOMPARE(l.erreurs.size(), 2);
+        QVERIFY2(l.erreurs[1].contains(QStringLiteral("le disque est peut-être plein")), qPrintable(l.erreurs[1]));
+        QVERIFY(!QFile::exists(sortie));
+    }
+    const qsizetype avant = l.erreurs.size();
     sortie = dir.filePath(QStringLiteral("serie.pdf"));
     clique(labo, "imprimerSerie");
-    QCOMPARE(l.erreurs.size(), 1);
+    QCOMPARE(l.erreurs.size(), avant);
     QFile f(sortie);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray pdf = f.readAll();
