@@ -490,8 +490,16 @@ void TLaboratoire::suitZoom(double zoom)
 
 void TLaboratoire::ajusteColonne()
 {
-    const QWidget* colonne = m_colonne->widget();
-    m_colonne->setFixedWidth(colonne->sizeHint().width() + m_colonne->verticalScrollBar()->sizeHint().width());
+    // Measured once the style has polished the column and its layout has
+    // run: before, its hint lacks the frames' and margins' pixels.
+    QWidget* colonne = m_colonne->widget();
+    for (QWidget* w : colonne->findChildren<QWidget*>())
+        w->ensurePolished();
+    colonne->ensurePolished();
+    if (colonne->layout())
+        colonne->layout()->activate();
+    m_colonne->setFixedWidth(colonne->sizeHint().width() + m_colonne->verticalScrollBar()->sizeHint().width() +
+                             2 * m_colonne->frameWidth());
 }
 
 void TLaboratoire::dimensionne()
@@ -504,6 +512,7 @@ void TLaboratoire::dimensionne()
 
 void TLaboratoire::showEvent(QShowEvent* e)
 {
+    ajusteColonne();
     if (!m_dimensionne)
         dimensionne();
     QDialog::showEvent(e);
