@@ -1040,12 +1040,12 @@ its uncertainty, background, its uncertainty, chi-squared, degrees of freedom, d
         </translation>
     </message>
     <message>
-        <source>L&apos;écran est trop petit pour la fenêtre : elle l&apos;occupe en entier, et une partie des commandes n&apos;y tient pas.</source>
-        <translation>The screen is too small for the window: it takes the whole screen, and some controls do not fit.</translation>
-    </message>
-    <message>
         <source>Comptages rendus : %1</source>
         <translation>Counts given back: %1</translation>
+    </message>
+    <message>
+        <source>Écran trop petit : des commandes n&apos;y tiennent pas.</source>
+        <translation>Screen too small: some controls do not fit.</translation>
     </message>
 </context>
 <context>

@@ -30,14 +30,19 @@ void tientSurEcran(QWidget& fenetre, QSize voulue)
     if (!ecran)
         return;
     const QRect dispo = ecran->availableGeometry();
-    // The frame as the window manager draws it once shown; before, a title
-    // bar's worth.
-    const QMargins cadre = fenetre.isVisible()
-                               ? QMargins(fenetre.geometry().left() - fenetre.frameGeometry().left(),
-                                          fenetre.geometry().top() - fenetre.frameGeometry().top(),
-                                          fenetre.frameGeometry().right() - fenetre.geometry().right(),
-                                          fenetre.frameGeometry().bottom() - fenetre.geometry().bottom())
-                               : QMargins(4, 30, 4, 4);
+    // The frame the window manager draws: the window's own once it is
+    // framed, else its parent's (framed by the same manager), else a title
+    // bar's worth. Just shown, a window is not framed yet.
+    const auto bords = [](const QWidget& w) {
+        return QMargins(w.geometry().left() - w.frameGeometry().left(), w.geometry().top() - w.frameGeometry().top(),
+                        w.frameGeometry().right() - w.geometry().right(),
+                        w.frameGeometry().bottom() - w.geometry().bottom());
+    };
+    QMargins cadre = bords(fenetre);
+    if (cadre.isNull() && parent && parent->isWindow() && parent->isVisible())
+        cadre = bords(*parent);
+    if (cadre.isNull() && QGuiApplication::platformName() == QLatin1String("xcb"))
+        cadre = QMargins(4, 30, 4, 4);
     const QSize place = dispo.size().shrunkBy(cadre);
     fenetre.setMaximumSize(place);
     if (voulue.isEmpty())

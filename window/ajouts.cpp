@@ -14,6 +14,10 @@
 #include <QScrollBar>
 #include <QStatusBar>
 
+namespace {
+constexpr QSize kTailleConvergence(560, 620); // Convergence at 100 %: two plots a class reads
+} // namespace
+
 // The additions around the specified window, each a class of its own, made
 // and wired here: the status bar, saving and reading counts, fast counts.
 // They reach the window through what it hands them (the counts' owner, the
@@ -35,16 +39,23 @@ void TForm1::construitAjouts()
     connect(m_rapides, &TRapides::progresse, this, &TForm1::afficheRapides);
     connect(m_rapides, &TRapides::termine, this, &TForm1::finRapides);
     connect(m_rapides, &TRapides::erreur, this, [this](const QString& m) { m_env.erreur(m); });
+    // The secondary windows already made keep their share of the screen at the new zoom.
+    connect(this, &TForm1::zoomChange, this, [this](double z) {
+        if (m_convergence)
+            tientSurEcran(*m_convergence, (QSizeF(kTailleConvergence) * z).toSize());
+        if (m_panneau)
+            tientSurEcran(*m_panneau);
+    });
 }
 
 namespace {
 // A secondary window made when first asked for, within the screen, then
 // shown on top.
-template <class Fenetre, class Fabrique> void montre(Fenetre*& fenetre, Fabrique&& fabrique)
+template <class Fenetre, class Fabrique> void montre(Fenetre*& fenetre, Fabrique&& fabrique, QSize voulue = {})
 {
     if (!fenetre) {
         fenetre = fabrique();
-        tientSurEcran(*fenetre);
+        tientSurEcran(*fenetre, voulue);
     }
     fenetre->show();
     fenetre->raise();
@@ -59,7 +70,9 @@ void TForm1::montreStatistiques()
 
 void TForm1::montreConvergence()
 {
-    montre(m_convergence, [this] { return new TConvergence(*m_comptages, TNombres(m_env.separateur), this); });
+    // Two plots a class reads: their room grows with the zoom.
+    const QSize voulue = (QSizeF(kTailleConvergence) * m_echelle).toSize();
+    montre(m_convergence, [this] { return new TConvergence(*m_comptages, TNombres(m_env.separateur), this); }, voulue);
 }
 
 void TForm1::montreLaboratoire()

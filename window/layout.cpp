@@ -371,9 +371,7 @@ void TForm1::showEvent(QShowEvent* e)
         // takes the whole screen with what fits, and says why once.
         if (!isFullScreen() && !zoomTient(1)) {
             showMaximized();
-            m_barre->message(tr("L'écran est trop petit pour la fenêtre : elle l'occupe en entier, et une partie des "
-                                "commandes n'y tient pas."),
-                             0);
+            m_barre->message(tr("Écran trop petit : des commandes n'y tiennent pas."), 0);
         }
         // Moved to another screen, the zoom steps that fit are those of it.
         if (QWindow* w = windowHandle())
