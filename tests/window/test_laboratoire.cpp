@@ -80,6 +80,18 @@ void clique(TLaboratoire* labo, const char* nom)
 {
     QTest::mouseClick(enfant<QPushButton>(labo, nom), Qt::LeftButton);
 }
+
+// The laboratory opened, a short series made on virtual time: null if any
+// step failed.
+TLaboratoire* avecUneSerie(Lecon& l)
+{
+    TLaboratoire* labo = ouvre(l);
+    if (!labo)
+        return nullptr;
+    tape(enfant<QSpinBox>(labo, "intervalles"), QStringLiteral("5"));
+    clique(labo, "lancer");
+    return QTest::qWaitFor([labo] { return !labo->enCours(); }, 10000) ? labo : nullptr;
+}
 } // namespace
 
 void TestLaboratoire::lessonWithTheProtactiniumGenerator()
@@ -233,11 +245,8 @@ void TestLaboratoire::quittingAsksForAnUnsavedSeries()
 {
     QTemporaryDir dir;
     Lecon l;
-    TLaboratoire* labo = ouvre(l);
+    TLaboratoire* labo = avecUneSerie(l);
     QVERIFY(labo);
-    tape(enfant<QSpinBox>(labo, "intervalles"), QStringLiteral("5"));
-    clique(labo, "lancer");
-    QTRY_VERIFY_WITH_TIMEOUT(!labo->enCours(), 10000);
     l.reponseQuitter = Environnement::Quitter::Annuler;
     QVERIFY(!l.form->close());
     QCOMPARE(l.questionsQuitter, 1);
@@ -365,11 +374,8 @@ void TestLaboratoire::aFailedPrintIsSaid()
         p.setOutputFileName(sortie);
         return true;
     });
-    TLaboratoire* labo = ouvre(l);
+    TLaboratoire* labo = avecUneSerie(l);
     QVERIFY(labo);
-    tape(enfant<QSpinBox>(labo, "intervalles"), QStringLiteral("5"));
-    clique(labo, "lancer");
-    QTRY_VERIFY_WITH_TIMEOUT(!labo->enCours(), 10000);
     clique(labo, "imprimerSerie");
     QCOMPARE(l.erreurs.size(), 1);
     QVERIFY2(l.erreurs[0].contains(QStringLiteral("/dev/full")), qPrintable(l.erreurs[0]));
