@@ -1,5 +1,6 @@
 #pragma once
 
+#include "arrondi.h"
 #include "decroissance.h"
 
 #include <cstdint>
@@ -51,8 +52,6 @@ inline constexpr const char* kMessagesAjustement[] = {
 // determine it: the estimate's law is far from the normal one a normalised
 // gap assumes (a series far shorter than the half-life, too few counts).
 inline constexpr double kIncertitudeRelativeMax = 0.25;
-// The gap a measurement consistent with its reference stays within.
-inline constexpr double kEcartVerdict = 2;
 
 // The fit of the decay law to counts y_i in intervals [t_i, t_i + Δt),
 // t_i = i · Δt (i from 0), by Poisson maximum likelihood:
@@ -116,7 +115,7 @@ struct TComparaisonDemiVie {
     double ecartNormalise = 0;
     double incertitudeRelative = 0; // u(T½) / T½ at the reference
     bool determine = false;
-    bool compatible = false; // determined and a gap of kEcartVerdict at most
+    bool compatible = false; // determined and a gap of kEcartCompatible at most
 };
 // `a` is ajusteDecroissance's fit of the same counts; nothing is
 // determined when the reference is not a half-life or a maximum does not

@@ -3,6 +3,11 @@
 // How a measured value and its uncertainty are written, the rule every
 // figure of the program follows (the class's result, the decay fit).
 
+// A measurement is compatible with its reference when its normalised gap
+// is 2 at most, the threshold of the lycée's "Mesure et incertitudes"
+// (about 95 % of honest measurements lie within 2 u of the true value).
+inline constexpr double kEcartCompatible = 2;
+
 // A value and its standard uncertainty as they are written.
 //  - u keeps two significant figures when its first three (as its shortest
 //    decimal form writes them, not rounded) are 100 to 354, one when they

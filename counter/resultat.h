@@ -48,10 +48,7 @@ struct TResultat {
 TResultat resultatComptages(const std::vector<TCompteur::Mesure>& mesures);
 
 // The normalised gap to a reference value, z = |x̄ - m_ref| / u on the
-// unrounded values, and the verdict: compatible when z <= 2, the threshold
-// of the lycée's "Mesure et incertitudes" (about 95 % of honest
-// measurements lie within 2 u of the true value).
-inline constexpr double kEcartCompatible = 2;
+// unrounded values, and the verdict: compatible when z <= kEcartCompatible.
 inline constexpr std::string_view kCompatible = "compatible avec la valeur de référence";
 inline constexpr std::string_view kNonCompatible = "non compatible avec la valeur de référence";
 struct TComparaison {

@@ -53,9 +53,7 @@ void TModeleDecroissance::nouvelleSource(std::optional<std::uint32_t> baseInconn
         termine(true);
     m_serie = {};
     m_bruit = {};
-    m_ajustement.reset();
-    m_comparaison.reset();
-    m_erreurAjustement.clear();
+    oublieAjustement();
     // The hidden half-life follows the seed, so that a class sharing a seed
     // shares the source.
     m_demiVieInconnue = baseInconnue ? std::optional<double>(::demiVieInconnue(*baseInconnue)) : std::nullopt;
@@ -135,9 +133,7 @@ void TModeleDecroissance::demarre(ReglagesDecroissance r, std::uint32_t base, bo
                                 m_demiVieInconnue && !m_revelee, base, {}};
     m_enCours = std::move(e);
     // The last fit belongs to the series it was made of.
-    m_ajustement.reset();
-    m_comparaison.reset();
-    m_erreurAjustement.clear();
+    oublieAjustement();
     emit change();
     emit progression(0, total());
     if (tempsReel) {
@@ -231,11 +227,16 @@ void TModeleDecroissance::termine(bool annulee)
     emit change();
 }
 
-void TModeleDecroissance::ajuste()
+void TModeleDecroissance::oublieAjustement()
 {
     m_ajustement.reset();
     m_comparaison.reset();
     m_erreurAjustement.clear();
+}
+
+void TModeleDecroissance::ajuste()
+{
+    oublieAjustement();
     if (m_serie.intervalles.empty())
         return;
     const BruitDeFond b = m_bruit.intervalles.empty() ? bruitFixe(0)

@@ -93,6 +93,7 @@ private:
     void ajoute(TIntervalle i);
     void termine(bool annulee);
     void ajuste();
+    void oublieAjustement();
     void protege(const std::function<void()>& f);
 
     std::unique_ptr<Timer> m_rythme;

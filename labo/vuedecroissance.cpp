@@ -126,12 +126,13 @@ QString texteResultat(const TModeleDecroissance& m, const TNombres& n)
     if (!m.erreurAjustement().empty())
         return avecBruit(QCoreApplication::translate("Decroissance", m.erreurAjustement().c_str()));
     const auto& ajustement = m.ajustement();
-    if (!ajustement)
-        return serie.intervalles.empty()
-                   ? (bruitSeul.isEmpty() ? QCoreApplication::translate("TLaboratoire", "Lancez une série : l'ajustement de la loi de décroissance s'affichera ici.")
-                                          : bruitSeul + QLatin1Char('\n') +
-                                                QCoreApplication::translate("TLaboratoire", "Lancez une série : l'ajustement de la loi de décroissance s'affichera ici."))
-                   : bruitSeul;
+    if (!ajustement) {
+        if (!serie.intervalles.empty())
+            return bruitSeul;
+        const QString invite =
+            QCoreApplication::translate("TLaboratoire", "Lancez une série : l'ajustement de la loi de décroissance s'affichera ici.");
+        return bruitSeul.isEmpty() ? invite : bruitSeul + QLatin1Char('\n') + invite;
+    }
     const TAjustement& a = *ajustement;
     QStringList l;
     if (a.tempsMortUs > 0)
