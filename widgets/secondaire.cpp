@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QWidget>
+#include <QWindow>
 
 void fermeAuClavier(QWidget& fenetre, std::function<bool()> echap)
 {
@@ -39,6 +40,7 @@ void tientSurEcran(QWidget& fenetre, QSize voulue)
                         w.frameGeometry().bottom() - w.geometry().bottom());
     };
     QMargins cadre = bords(fenetre);
+    const bool encadree = !cadre.isNull();
     if (cadre.isNull() && parent && parent->isWindow() && parent->isVisible())
         cadre = bords(*parent);
     if (cadre.isNull() && QGuiApplication::platformName() == QLatin1String("xcb"))
@@ -49,6 +51,14 @@ void tientSurEcran(QWidget& fenetre, QSize voulue)
         voulue = fenetre.sizeHint();
     fenetre.resize(voulue.boundedTo(place));
     const QSize taille = fenetre.size();
-    fenetre.move(dispo.left() + std::max(0, (place.width() - taille.width()) / 2),
-                 dispo.top() + std::max(0, (place.height() - taille.height()) / 2));
+    const QPoint coin(dispo.left() + std::max(0, (place.width() - taille.width()) / 2),
+                      dispo.top() + std::max(0, (place.height() - taille.height()) / 2));
+    // The frame's corner. Shown but not framed yet, a window placed by
+    // move() would have its client area there (its title bar off the
+    // screen): the platform window places the frame, as the main window's
+    // centre() does.
+    if (fenetre.isVisible() && !encadree && fenetre.windowHandle())
+        fenetre.windowHandle()->setFramePosition(coin);
+    else
+        fenetre.move(coin);
 }
