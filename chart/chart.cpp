@@ -196,9 +196,12 @@ TChart::PlotLayout TChart::plotLayout(QSize size) const
     const int axisLength = d.plot.right() - d.plot.left();
     d.x = {d.plot.left(), d.plot.right(), 0, maximumX(m_series.maxX(), axisLength)};
     double maxY = m_series.maxY();
-    for (const Courbe& c : m_courbes)
+    for (const Courbe& c : m_courbes) {
         for (double e : c.attendus)
             maxY = std::max(maxY, e);
+        for (const QPointF& q : c.ligne)
+            maxY = std::max(maxY, q.y());
+    }
     d.y = {d.plot.bottom(), d.plot.top(), 0, maxY};
     return d;
 }
@@ -272,20 +275,29 @@ void TChart::paint(QPainter& p, const QRect& target, bool panel) const
         for (double y : c.visible)
             dessineBarre(p, px, valueToPixel(d.y, y), base);
     }
-    // The laws over the bars: a line through the expected numbers, a dot at
-    // each count value.
+    // The laws over the bars. A law of real values is a curve; a law of
+    // whole numbers a mark over each bar it expects, a dot on a dash as wide
+    // as the bar, nothing between two whole numbers.
     p.setRenderHint(QPainter::Antialiasing);
     for (const Courbe& c : m_courbes) {
         if (c.attendus.empty())
             continue;
-        QPolygonF ligne;
-        for (std::size_t k = 0; k < c.attendus.size(); ++k)
-            ligne << QPointF(valueToPixel(d.x, static_cast<double>(k)), valueToPixel(d.y, c.attendus[k]));
-        p.setPen(QPen(c.couleur, 1.5));
-        p.drawPolyline(ligne);
+        if (!c.ligne.empty()) {
+            QPolygonF ligne;
+            for (const QPointF& q : c.ligne)
+                ligne << QPointF(valueToPixel(d.x, q.x()), valueToPixel(d.y, q.y()));
+            p.setPen(QPen(c.couleur, 1.5));
+            p.drawPolyline(ligne);
+            continue;
+        }
         p.setBrush(c.couleur);
-        for (const QPointF& point : ligne)
-            p.drawEllipse(point, 2, 2);
+        for (std::size_t k = 0; k < c.attendus.size(); ++k) {
+            const QPointF point(valueToPixel(d.x, static_cast<double>(k)), valueToPixel(d.y, c.attendus[k]));
+            p.setPen(QPen(c.couleur, 1.5));
+            p.drawLine(QPointF(point.x() - kDemiBarre - 1, point.y()), QPointF(point.x() + kDemiBarre + 1, point.y()));
+            p.setPen(Qt::NoPen);
+            p.drawEllipse(point, 2.5, 2.5);
+        }
         p.setBrush(Qt::NoBrush);
     }
     p.restore();
@@ -293,10 +305,12 @@ void TChart::paint(QPainter& p, const QRect& target, bool panel) const
     // The legend, when a law is drawn: top right of the plot.
     QStringList noms;
     QList<QColor> couleurs;
+    QList<bool> entiers;
     for (const Courbe& c : m_courbes)
         if (!c.attendus.empty()) {
             noms << c.nom;
             couleurs << c.couleur;
+            entiers << c.ligne.empty();
         }
     if (!noms.isEmpty()) {
         const QFontMetrics lm(font());
@@ -313,7 +327,15 @@ void TChart::paint(QPainter& p, const QRect& target, bool panel) const
         for (qsizetype i = 0; i < noms.size(); ++i) {
             const int y = cadre.top() + 3 + static_cast<int>(i) * ligneH + ligneH / 2;
             p.setPen(QPen(couleurs[i], 2));
-            p.drawLine(cadre.left() + 5, y, cadre.left() + 20, y);
+            if (entiers[i]) {
+                p.drawLine(cadre.left() + 9, y, cadre.left() + 16, y);
+                p.setPen(Qt::NoPen);
+                p.setBrush(couleurs[i]);
+                p.drawEllipse(QPointF(cadre.left() + 12.5, y), 2.5, 2.5);
+                p.setBrush(Qt::NoBrush);
+            } else {
+                p.drawLine(cadre.left() + 5, y, cadre.left() + 20, y);
+            }
             p.setPen(Qt::black);
             p.drawText(QRect(cadre.left() + 25, y - ligneH / 2, largeur + 4, ligneH), Qt::AlignLeft | Qt::AlignVCenter,
                        noms[i]);

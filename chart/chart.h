@@ -55,10 +55,15 @@ public:
     // A curve over the bars: the expected number of counts at k = 0, 1, …,
     // a line with a dot at each k, named in a small legend. The left axis
     // rises to the curves' peak where it tops the bars.
+    // A law over the bars: its expected number at each whole number k, and,
+    // for a law of real values, the curve through them (x, y in the chart's
+    // values). Without a curve it is a law of whole numbers, drawn as such:
+    // a mark at each k, nothing between.
     struct Courbe {
         QString nom;
         QColor couleur;
         std::vector<double> attendus;
+        std::vector<QPointF> ligne;
     };
     void setCourbes(std::vector<Courbe> courbes);
     const std::vector<Courbe>& courbes() const noexcept { return m_courbes; }

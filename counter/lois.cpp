@@ -40,10 +40,21 @@ std::vector<double> attendusNormale(double moyenne, double sigma, std::int64_t n
     std::vector<double> e;
     if (n <= 0 || kmax < 0 || !(sigma > 0))
         return e;
-    const bm::normal_distribution<double> loi(moyenne, sigma);
     for (int k = 0; k <= kmax; ++k)
-        e.push_back(static_cast<double>(n) * (bm::cdf(loi, k + 0.5) - bm::cdf(loi, k - 0.5)));
+        e.push_back(attenduNormale(moyenne, sigma, n, k));
     return e;
+}
+
+double attenduNormale(double moyenne, double sigma, std::int64_t n, double x)
+{
+    if (n <= 0 || !(sigma > 0))
+        return 0;
+    const bm::normal_distribution<double> loi(moyenne, sigma);
+    // The upper tail's complement keeps the difference exact far right of the mean.
+    if (x > moyenne)
+        return static_cast<double>(n) *
+               (bm::cdf(bm::complement(loi, x - 0.5)) - bm::cdf(bm::complement(loi, x + 0.5)));
+    return static_cast<double>(n) * (bm::cdf(loi, x + 0.5) - bm::cdf(loi, x - 0.5));
 }
 
 TestKhi2 khi2Poisson(const Histogramme& histo, double moyenne)

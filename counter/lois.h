@@ -15,6 +15,12 @@
 std::vector<double> attendusPoisson(double moyenne, std::int64_t n, int kmax);
 std::vector<double> attendusNormale(double moyenne, double sigma, std::int64_t n, int kmax);
 
+// The normal law as a curve over the bars: at any x, the number of counts it
+// expects in a class of width 1 centred on x, n (F(x + 1/2) - F(x - 1/2)).
+// At each whole number it is attendusNormale's value, so the curve passes
+// through the expected numbers the chi-squared classes use. 0 for sigma <= 0.
+double attenduNormale(double moyenne, double sigma, std::int64_t n, double x);
+
 // A chi-squared test of the histogram against a Poisson law of mean
 // `moyenne` (the counts' own). Classes are k = 0, 1, … and a last one for
 // the upper tail; from the left, classes are pooled until each expects 5 or

@@ -35,11 +35,20 @@ void TCourbes::miseAJour()
         const TFigures f = momentsComptages(m_comptages.histo());
         // Over the bars and a little past them, where the laws still expect counts.
         const int kmax = f.maximum + 1;
-        if (f.n > 0 && normale)
-            courbes.push_back({tr("Loi normale"), kCouleurNormale,
-                               attendusNormale(f.moyenne, f.sigma, f.n, kmax)});
+        if (f.n > 0 && normale) {
+            TChart::Courbe c{tr("Loi normale"), kCouleurNormale, attendusNormale(f.moyenne, f.sigma, f.n, kmax), {}};
+            // Fine enough to be smooth at any width: a point every pixel or so
+            // on a 750-pixel chart.
+            constexpr int kPoints = 600;
+            if (!c.attendus.empty())
+                for (int i = 0; i <= kPoints; ++i) {
+                    const double x = double(kmax) * i / kPoints;
+                    c.ligne.emplace_back(x, attenduNormale(f.moyenne, f.sigma, f.n, x));
+                }
+            courbes.push_back(std::move(c));
+        }
         if (f.n > 0 && poisson)
-            courbes.push_back({tr("Loi de Poisson"), kCouleurPoisson, attendusPoisson(f.moyenne, f.n, kmax)});
+            courbes.push_back({tr("Loi de Poisson"), kCouleurPoisson, attendusPoisson(f.moyenne, f.n, kmax), {}});
     }
     m_chart.setCourbes(std::move(courbes));
 }

@@ -92,9 +92,18 @@ def laws():
         print(f"    {{'N', {mean!r}, {sd!r}, {n}, {k}, {e!r}}},")
 
 
+def curve():
+    # The normal law's curve at any x: n P([x - 1/2, x + 1/2]).
+    for mean, sd, n, x in [(2.0, 1.4, 100, 0.25), (2.0, 1.4, 100, 2.5), (10.0, 0.3, 1000, 10.4), (995.8, 31.0, 2000, 1100.75)]:
+        e = n * (stats.norm.sf(x - 0.5, mean, sd) - stats.norm.sf(x + 0.5, mean, sd))
+        print(f"    {{{mean!r}, {sd!r}, {n}, {x!r}, {e!r}}},")
+
+
 if __name__ == "__main__":
     print("// kGoldens")
     for name, h in HISTOS.items():
         row(name, h)
     print("// kLois")
     laws()
+    print("// kCourbe")
+    curve()

@@ -129,6 +129,30 @@ TEST(Lois, ExpectedNumbersMatchTheIndependentReference)
     EXPECT_TRUE(attendusPoisson(5, 0, 10).empty());
 }
 
+// The normal law's curve between the whole numbers, and through the
+// expected numbers at them.
+struct Courbe {
+    double moyenne, sigma;
+    std::int64_t n;
+    double x, attendu;
+};
+const Courbe kCourbe[] = {
+    {2.0, 1.4, 100, 0.25, 13.195532336116688},
+    {2.0, 1.4, 100, 2.5, 26.24747379730235},
+    {10.0, 0.3, 1000, 10.4, 629.2087617866058},
+    {995.8, 31.0, 2000, 1100.75, 0.08354914322924013},
+};
+
+TEST(Lois, NormalCurveMatchesTheIndependentReference)
+{
+    for (const Courbe& c : kCourbe)
+        EXPECT_LE(std::fabs(attenduNormale(c.moyenne, c.sigma, c.n, c.x) - c.attendu), 1e-10 * c.attendu) << c.x;
+    const auto e = attendusNormale(2.0, 1.4, 100, 6);
+    for (int k = 0; k <= 6; ++k)
+        EXPECT_DOUBLE_EQ(attenduNormale(2.0, 1.4, 100, k), e[static_cast<std::size_t>(k)]) << k;
+    EXPECT_EQ(attenduNormale(5, 0, 10, 5), 0);
+}
+
 TEST(Graines, FollowTheDocumentedRule)
 {
     // golden_intervalle.py graine G K

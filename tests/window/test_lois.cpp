@@ -27,6 +27,7 @@ class TestLois : public QObject {
 
 private slots:
     void lawsAreDrawnForTheCountsShown();
+    void lawsAreDrawnAsTheirKind();
     void panelFollowsTheHistogram();
     void figuresPastAThousandAreThoseOfTheCsv();
     void numbersAreWrittenTheFrenchWay_data();
@@ -121,10 +122,14 @@ void TestLois::lawsAreDrawnForTheCountsShown()
     l.get<QAction>("actionLoiNormale")->trigger();
     const TChart::Courbe* normale = l.pic()->courbe(QStringLiteral("Loi normale"));
     QVERIFY(normale && !normale->attendus.empty());
-    // Drawn in their own colours: a dot at each count value (where the other
-    // law's dot does not cover it), not only in the legend.
+    // Drawn in their own colours at each count value (where the other law's
+    // mark does not cover it), not only in the legend: the Poisson law's
+    // dots, the normal law's smoothed curve.
     const QImage img = l.pic()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const TChart::PlotLayout d = l.pic()->plotLayout(l.pic()->tailleDessin());
+    const auto proche = [](QRgb p, const QColor& c) {
+        return std::abs(qRed(p) - c.red()) + std::abs(qGreen(p) - c.green()) + std::abs(qBlue(p) - c.blue()) < 90;
+    };
     const auto points = [&](const TChart::Courbe& c) {
         int vus = 0;
         for (std::size_t k = 0; k < c.attendus.size(); ++k) {
@@ -132,7 +137,7 @@ void TestLois::lawsAreDrawnForTheCountsShown()
             bool vu = false;
             for (int dy = -1; dy <= 1 && !vu; ++dy)
                 for (int dx = -1; dx <= 1 && !vu; ++dx)
-                    vu = img.rect().contains(x + dx, y + dy) && QColor(img.pixel(x + dx, y + dy)) == c.couleur;
+                    vu = img.rect().contains(x + dx, y + dy) && proche(img.pixel(x + dx, y + dy), c.couleur);
             vus += vu;
         }
         return vus;
@@ -156,6 +161,78 @@ void TestLois::lawsAreDrawnForTheCountsShown()
     QTest::mouseClick(l.bouton("comcls"), Qt::LeftButton);
     QCoreApplication::processEvents();
     QVERIFY(l.pic()->courbes().empty());
+    QVERIFY(l.erreurs.isEmpty());
+}
+
+// At a small mean a few whole numbers carry all the counts: the Poisson law
+// is marked at them and nowhere between, the normal law is a smooth curve
+// (midway between two whole numbers, at its own value, not on the chord).
+void TestLois::lawsAreDrawnAsTheirKind()
+{
+    Lecon l;
+    l.form->show();
+    QVERIFY(QTest::qWaitForWindowActive(l.form.get()));
+    l.barre("durcompt")->setValue(1);
+    l.barre("scrollactiv")->setValue(700);
+    rapides(l, 200);
+    l.get<QAction>("actionLoiPoisson")->trigger();
+    l.get<QAction>("actionLoiNormale")->trigger();
+    const TChart::Courbe* poisson = l.pic()->courbe(QStringLiteral("Loi de Poisson"));
+    const TChart::Courbe* normale = l.pic()->courbe(QStringLiteral("Loi normale"));
+    QVERIFY(poisson && normale);
+    QVERIFY(poisson->ligne.empty());
+    QVERIFY(normale->attendus.size() <= 8);
+    const QImage img = l.pic()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const TChart::PlotLayout d = l.pic()->plotLayout(l.pic()->tailleDessin());
+    // The line is smoothed: a pixel near the colour counts.
+    const auto proche = [](QRgb p, const QColor& c) {
+        return std::abs(qRed(p) - c.red()) + std::abs(qGreen(p) - c.green()) + std::abs(qBlue(p) - c.blue()) < 90;
+    };
+    const auto vu = [&](const QColor& c, double x, double y, int dy) {
+        const int px = valueToPixel(d.x, x), py = valueToPixel(d.y, y);
+        for (int k = -dy; k <= dy; ++k)
+            for (int j = -1; j <= 2; ++j) // the mark at 0 is half hidden by the axis
+                if (img.rect().contains(px + j, py + k) && proche(img.pixel(px + j, py + k), c))
+                    return true;
+        return false;
+    };
+    // Any pixel of the colour at x, between the heights y1 and y2 (where a
+    // line joining two marks would pass).
+    const auto entre = [&](const QColor& c, double x, double y1, double y2) {
+        const int px = valueToPixel(d.x, x);
+        const int a = valueToPixel(d.y, y1), b = valueToPixel(d.y, y2);
+        const int haut = std::min(a, b), bas = std::max(a, b);
+        for (int y = haut - 2; y <= bas + 2; ++y)
+            if (proche(img.pixel(px, y), c))
+                return true;
+        return false;
+    };
+    // The lesson's own mean and deviation (÷ N), from its counts.
+    double somme = 0, carres = 0;
+    const auto& mesures = l.form->compteur().mesures();
+    for (const TCompteur::Mesure& m : mesures)
+        somme += m.desintegrations;
+    const double n = double(mesures.size()), moyenne = somme / n;
+    for (const TCompteur::Mesure& m : mesures)
+        carres += (m.desintegrations - moyenne) * (m.desintegrations - moyenne);
+    const double sigma = std::sqrt(carres / n);
+    const auto phi = [&](double x) { return 0.5 * std::erfc(-(x - moyenne) / (sigma * std::sqrt(2.0))); };
+    int courbes = 0;
+    for (std::size_t k = 0; k + 1 < poisson->attendus.size() && double(k + 1) <= d.x.maximum; ++k) {
+        QVERIFY2(vu(kCouleurPoisson, double(k), poisson->attendus[k], 1), qPrintable(QString::number(k)));
+        QVERIFY2(!entre(kCouleurPoisson, k + 0.5, poisson->attendus[k], poisson->attendus[k + 1]),
+                 qPrintable(QString::number(k)));
+        const double x = k + 0.5, y = n * (phi(x + 0.5) - phi(x - 0.5));
+        const double corde = (normale->attendus[k] + normale->attendus[k + 1]) / 2;
+        QVERIFY2(vu(kCouleurNormale, x, y, 2), qPrintable(QString::number(x)));
+        // Where the curve and the chord part by more than a few pixels, the
+        // line is the curve's.
+        if (std::abs(valueToPixel(d.y, y) - valueToPixel(d.y, corde)) > 6) {
+            QVERIFY2(!vu(kCouleurNormale, x, corde, 1), qPrintable(QString::number(x)));
+            ++courbes;
+        }
+    }
+    QVERIFY(courbes >= 1);
     QVERIFY(l.erreurs.isEmpty());
 }
 
