@@ -79,11 +79,12 @@ void TLabel::fitToText()
     }
     const int edge = qRound(m_edge * m_echelle);
     m_serre = 1;
-    if (m_anchor == Anchor::Right && m_limite >= 0 && width > 0) {
+    if (m_limite >= 0 && width > 0) {
         // Clear of the neighbour and of the focus ring drawn around it: at
         // 100 % under X a wider font than the layout's put the first digit
         // of "487 Désintégrations" under the ring around "Comptage".
-        const int place = edge - qRound(m_limite * m_echelle) - TMarqueFocus::debord(m_echelle);
+        const int bord = qRound(m_limite * m_echelle);
+        const int place = (m_anchor == Anchor::Right ? edge - bord : bord - edge) - TMarqueFocus::debord(m_echelle);
         if (width > place) {
             m_serre = std::max(0.8, static_cast<double>(place) / width);
             width = static_cast<int>(std::ceil(width * m_serre));

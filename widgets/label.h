@@ -27,9 +27,10 @@ public:
     // Fits the label to its current text and font.
     void fitToText();
 
-    // A label anchored right does not run into what lies left of it nor
-    // into the focus ring drawn around it: its text is narrowed (down to
-    // 80 %) to keep that far from `limite` (layout coordinates).
+    // A label does not run into its neighbour (left of a label anchored
+    // right, right of one anchored left) nor into the focus ring drawn
+    // around it: its text is narrowed (down to 80 %) to keep that far from
+    // `limite` (layout coordinates).
     void setLimite(int limite) { m_limite = limite; fitToText(); }
     double serrage() const { return m_serre; }
 

@@ -7,11 +7,47 @@
 #include "timer.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
 
 #include <climits>
+
+namespace {
+// A part of the status bar: a rule on its left, room for its widest text
+// (`gabarit`) whatever the zoom. Painted rather than styled: a style sheet
+// would keep the font it was polished with when the window zooms.
+class TPartie : public QLabel {
+public:
+    TPartie(const QString& texte, QWidget* parent) : QLabel(texte, parent) { setContentsMargins(7, 0, 6, 0); }
+    void setGabarit(const QString& g)
+    {
+        m_gabarit = g;
+        updateGeometry();
+    }
+    QSize minimumSizeHint() const override
+    {
+        QSize s = QLabel::minimumSizeHint();
+        if (!m_gabarit.isEmpty())
+            s.setWidth(std::max(s.width(), fontMetrics().horizontalAdvance(m_gabarit) + 13));
+        return s;
+    }
+    QSize sizeHint() const override { return QLabel::sizeHint().expandedTo(minimumSizeHint()); }
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        QLabel::paintEvent(e);
+        QPainter p(this);
+        p.setPen(palette().color(QPalette::Mid));
+        p.drawLine(0, 0, 0, height() - 1);
+    }
+
+private:
+    QString m_gabarit;
+};
+} // namespace
 
 TBarreEtat::TBarreEtat(QStatusBar& barre, const TComptages& comptages, std::unique_ptr<Timer> horloge, QObject* parent)
     : QObject(parent), m_barre(barre), m_comptages(comptages), m_horloge(std::move(horloge))
@@ -23,18 +59,15 @@ TBarreEtat::TBarreEtat(QStatusBar& barre, const TComptages& comptages, std::uniq
     });
     m_etat = new QLabel(&barre);
     m_etat->setObjectName(QStringLiteral("etat"));
-    m_nombre = new QLabel(&barre);
-    m_nombre->setObjectName(QStringLiteral("nombreComptages"));
-    m_sonMuet = new QLabel(tr("Clics muets : pas de serveur de son"), &barre);
-    m_sonMuet->setObjectName(QStringLiteral("sonMuet"));
-    m_source = new QLabel(&barre);
-    m_source->setObjectName(QStringLiteral("sourceEtat"));
     // The parts apart, each a rule on its left, none cut while a count runs.
-    for (QLabel* l : {m_sonMuet, m_source, m_nombre}) {
-        l->setFrameShape(QFrame::NoFrame);
-        l->setStyleSheet(QStringLiteral("QLabel { border-left: 1px solid palette(mid); padding: 0 6px; }"));
-    }
-    m_nombre->setMinimumWidth(m_nombre->fontMetrics().horizontalAdvance(texteNombre(100000) + QStringLiteral("  ")));
+    auto* nombre = new TPartie(QString(), &barre);
+    nombre->setGabarit(texteNombre(100000));
+    m_nombre = nombre;
+    m_nombre->setObjectName(QStringLiteral("nombreComptages"));
+    m_sonMuet = new TPartie(tr("Clics muets : pas de serveur de son"), &barre);
+    m_sonMuet->setObjectName(QStringLiteral("sonMuet"));
+    m_source = new TPartie(QString(), &barre);
+    m_source->setObjectName(QStringLiteral("sourceEtat"));
     barre.addWidget(m_etat, 1);
     barre.addPermanentWidget(m_sonMuet);
     barre.addPermanentWidget(m_source);

@@ -259,6 +259,7 @@ private:
     double m_echelle = 1;
     QFont m_policeApplication; // the application's font at 100 %, put back when the window goes
     double m_echelleFenetre = 1; // the zoom to return to when leaving full screen
+    bool m_maximiseeAvantPleinEcran = false; // and the state
 
     // Controls, by their names in the window.
     TLabel* Label1 = nullptr;

@@ -135,6 +135,7 @@ void TForm1::construit()
     Label1->setLimite(89); // "Comptage"'s right edge: at the board 916 Désintégrations would touch it
     Label2 = etiquette(client, "Label2", QStringLiteral("0"), 104, 454, 16);
     Label2->setFont(policeProgramme(13));
+    Label2->setLimite(200); // "Calcul"'s left edge: "100000 mesures" would run under it
     etiqdur = etiquette(client, "etiqdur", QStringLiteral("2"), 596, 458, 13);
     Label3 = etiquette(client, "Label3", tr("Durée de comptage (s)"), 619, 458, 13);
     Label4 = etiquette(client, "Label4", tr("Becquerels"), 216, 475, 13);

@@ -31,6 +31,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPointer>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -39,6 +40,7 @@
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -76,6 +78,43 @@ QList<QKeySequence> touches(QKeySequence::StandardKey standard, const char* sino
         k << QKeySequence(QLatin1String(sinon));
     return k;
 }
+
+// Escape closes a menu and leaves the menu bar: the focus goes back to the
+// control that had it, with its ring, instead of resting on a menu title
+// that the style does not mark.
+class EchapQuitteLesMenus : public QObject {
+public:
+    explicit EchapQuitteLesMenus(QMenuBar* barre) : QObject(barre), m_barre(barre)
+    {
+        // The control to go back to: the last one with the focus that is
+        // neither the bar nor a menu.
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* nouveau) {
+            if (nouveau && nouveau != m_barre && !qobject_cast<QMenu*>(nouveau) && nouveau->window() == m_barre->window())
+                m_retour = nouveau;
+        });
+        m_retour = QApplication::focusWidget();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape &&
+            static_cast<QKeyEvent*>(e)->modifiers() == Qt::NoModifier)
+            QTimer::singleShot(0, m_barre, [this] {
+                if (QApplication::activePopupWidget())
+                    return; // another menu is open
+                QKeyEvent echap(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QCoreApplication::sendEvent(m_barre, &echap);
+                if (m_retour && m_retour->isVisible() && m_retour->isEnabled())
+                    m_retour->setFocus(Qt::PopupFocusReason);
+            });
+        return false;
+    }
+
+private:
+    QMenuBar* m_barre;
+    QPointer<QWidget> m_retour;
+};
 
 } // namespace
 
@@ -152,8 +191,11 @@ void TForm1::construitMenus()
 
     QMenu* affichage = menuBar()->addMenu(tr("&Affichage"));
     affichage->setObjectName(QStringLiteral("menuAffichage"));
-    m_actionAgrandir = entree(affichage, tr("A&grandir"), touches(QKeySequence::ZoomIn, "Ctrl++"),
-                              "actionAgrandir", &TForm1::agrandit);
+    // Ctrl+= too: on most keyboards "+" needs Shift, and "=" shares its key.
+    QList<QKeySequence> agrandir = touches(QKeySequence::ZoomIn, "Ctrl++");
+    if (!agrandir.contains(QKeySequence(QStringLiteral("Ctrl+="))))
+        agrandir << QKeySequence(QStringLiteral("Ctrl+="));
+    m_actionAgrandir = entree(affichage, tr("A&grandir"), agrandir, "actionAgrandir", &TForm1::agrandit);
     // The entry greys out when the next step would not fit the screen; its
     // keys then say why rather than doing nothing.
     m_refusAgrandir = new QShortcut(this);
@@ -214,6 +256,10 @@ void TForm1::construitMenus()
         });
     }
     entree(aide, tr("À &propos"), {}, "actionAPropos", &TForm1::aPropos);
+    auto* echap = new EchapQuitteLesMenus(menuBar());
+    for (QAction* a : menuBar()->actions())
+        if (a->menu())
+            a->menu()->installEventFilter(echap);
 
     // The client area keeps its size: the window grows by the bars.
     tailleClient(QSize(kLargeur, kHauteur));
@@ -399,9 +445,15 @@ void TForm1::pleinEcran()
 {
     auto* action = findChild<QAction*>(QStringLiteral("actionPleinEcran"));
     if (isFullScreen()) {
-        showNormal();
-        zoome(m_echelleFenetre);
+        // Back to the window the teacher had: maximised, it zooms to fit again.
+        if (m_maximiseeAvantPleinEcran) {
+            showMaximized();
+        } else {
+            showNormal();
+            zoome(m_echelleFenetre);
+        }
     } else {
+        m_maximiseeAvantPleinEcran = isMaximized();
         showFullScreen();
         const QRect ecran = screen() ? screen()->geometry() : QRect(0, 0, kLargeur, kHauteur);
         for (int passe = 0; passe < 2; ++passe)

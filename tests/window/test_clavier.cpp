@@ -4,6 +4,8 @@
 #include "lecon.h"
 
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QWindow>
 #include <QtTest>
 
@@ -13,6 +15,7 @@ class TestClavier : public QObject {
 private slots:
     void focusIsShownOnEveryControl();
     void lessonFromTheKeyboard();
+    void escapeLeavesTheMenus();
 };
 
 namespace {
@@ -50,6 +53,29 @@ void TestClavier::focusIsShownOnEveryControl()
             QTest::keyClick(w, Qt::Key_Tab);
         QVERIFY2(rendu(bar) != sans, nom);
     }
+}
+
+// A menu opened by its Alt letter, left for the next with the arrow and
+// closed with Escape gives the focus back to the control that had it.
+void TestClavier::escapeLeavesTheMenus()
+{
+    Lecon l;
+    l.form->show();
+    QVERIFY(QTest::qWaitForWindowActive(l.form.get()));
+    QWindow* w = l.form->windowHandle();
+    while (focus() != l.bouton("comcalc"))
+        QTest::keyClick(w, Qt::Key_Tab);
+    QTest::keyClick(l.form.get(), Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Right); // on to Édition
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    // The window's focus (offscreen, the closed menu stays the active
+    // window: the window's own focus widget is what will get the keys).
+    QTRY_COMPARE(l.form->focusWidget(), l.bouton("comcalc"));
+    QVERIFY(!l.form->menuBar()->activeAction());
+    QVERIFY(!l.form->menuBar()->hasFocus());
 }
 
 void TestClavier::lessonFromTheKeyboard()

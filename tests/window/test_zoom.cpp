@@ -41,6 +41,7 @@ private slots:
     void focusMarkIsSeenAndScaled();
     void indicatorsAndArrowsGrow();
     void countLabelKeepsClearOfTheButton();
+    void statusBarFollowsTheZoom();
     void everyWindowFitsTheScreen();
     void tooSmallScreenOpensMaximised();
 };
@@ -325,6 +326,14 @@ void TestZoom::maximisedFitsTheLayoutThenComesBack()
     // width, or of its height less the bars.
     const int barres = z.l.form->menuBar()->height() + z.l.form->statusBar()->height();
     QVERIFY(fenetre.width() - client.width() <= 2 || fenetre.height() - barres - client.height() <= 2);
+    // F11 and back: the window is maximised again, as the teacher had it.
+    const double maximise = z.l.form->zoom();
+    z.touche("F11");
+    QTRY_VERIFY(z.l.form->isFullScreen());
+    z.touche("F11");
+    QTRY_VERIFY(!z.l.form->isFullScreen());
+    QTRY_VERIFY(z.l.form->isMaximized());
+    QTRY_COMPARE(z.l.form->zoom(), maximise);
     z.l.form->showNormal();
     QTRY_COMPARE(z.l.form->zoom(), 1.25);
     QTRY_COMPARE(z.l.get<QWidget>("client")->size(), QSize(qRound(757 * 1.25), qRound(531 * 1.25)));
@@ -442,6 +451,41 @@ void TestZoom::countLabelKeepsClearOfTheButton()
     }
     z.touche("Ctrl+0");
     QCOMPARE(label->geometry(), avant);
+    // The number of counts, left of "Calcul", stays clear of it and of its ring.
+    auto* mesures = z.l.get<TLabel>("Label2");
+    QPushButton* comcalc = z.l.bouton("comcalc");
+    mesures->display(QStringLiteral("100000 mesures"));
+    for (int k = 0; k < 7; ++k) {
+        QVERIFY2(dans(mesures).right() < dans(comcalc).left() - TMarqueFocus::debord(z.l.form->zoom()),
+                 qPrintable(QStringLiteral("at %1 %: label to %2, Calcul from %3").arg(z.l.form->zoom() * 100)
+                                .arg(dans(mesures).right()).arg(dans(comcalc).left())));
+        QVERIFY(mesures->serrage() >= 0.8);
+        z.touche("Ctrl++");
+    }
+}
+
+// The status bar's texts grow with the rest, the right-hand ones too, and
+// each is shown whole.
+void TestZoom::statusBarFollowsTheZoom()
+{
+    Zoomee z;
+    QVERIFY(z.w);
+    QStatusBar* barre = z.l.form->statusBar();
+    z.l.form->findChild<QLabel*>(QStringLiteral("sonMuet"))->show();
+    for (int k = 0; k < 3; ++k) {
+        const int voulue = qRound(11 * z.l.form->zoom());
+        for (const char* nom : {"etat", "nombreComptages", "sourceEtat", "sonMuet"}) {
+            auto* l = barre->findChild<QLabel*>(QLatin1String(nom));
+            QVERIFY2(l, nom);
+            QVERIFY2(QFontInfo(l->font()).pixelSize() == voulue,
+                     qPrintable(QStringLiteral("%1 at %2: %3 px").arg(QLatin1String(nom)).arg(z.l.form->zoom())
+                                    .arg(QFontInfo(l->font()).pixelSize())));
+            QTRY_VERIFY2(l->width() >= l->fontMetrics().horizontalAdvance(l->text()),
+                         qPrintable(QStringLiteral("%1 at %2: %3 < %4").arg(QLatin1String(nom)).arg(z.l.form->zoom())
+                                        .arg(l->width()).arg(l->fontMetrics().horizontalAdvance(l->text()))));
+        }
+        z.touche("Ctrl++");
+    }
 }
 
 QTEST_MAIN(TestZoom)
