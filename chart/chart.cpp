@@ -3,6 +3,7 @@
 #include "nombres.h"
 
 #include <QAccessible>
+#include <QtMath>
 #include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QHash>
@@ -209,6 +210,21 @@ TChart::PlotLayout TChart::plotLayout(QSize size) const
 int TChart::pixelX(double value) const
 {
     return valueToPixel(plotLayout(tailleDessin()).x, value);
+}
+
+QList<QRect> TChart::rectanglesBarres() const
+{
+    QList<QRect> r;
+    const QSize dessin = tailleDessin();
+    const PlotLayout d = plotLayout(dessin);
+    const double sx = double(width()) / dessin.width(), sy = double(height()) / dessin.height();
+    const int base = valueToPixel(d.y, 0);
+    for (const auto& [x, c] : m_series.columns()) {
+        const int px = valueToPixel(d.x, x);
+        const QRect b(QPoint(px - kDemiBarre, valueToPixel(d.y, c.top())), QPoint(px + kDemiBarre, base));
+        r << QRect(QPoint(qFloor(b.left() * sx), qFloor(b.top() * sy)), QPoint(qCeil(b.right() * sx), qCeil(b.bottom() * sy)));
+    }
+    return r;
 }
 
 void TChart::paintEvent(QPaintEvent*)

@@ -40,6 +40,11 @@ public:
     // layout coordinates (those of tailleDessin()), for its current points.
     int pixelX(double value) const;
 
+    // The bars as shown (zoomed or not), in the widget's coordinates, one
+    // rectangle a count value, from the axis to its top; none with no
+    // counts. A window opened over the chart covers as little of them as it can.
+    QList<QRect> rectanglesBarres() const;
+
     // The size the chart is laid out at. Shown larger (the window zoomed),
     // the same layout is drawn to scale, text and lines re-drawn at the
     // larger size. Empty (the default): the widget's own size.

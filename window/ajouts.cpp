@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "aide.h"
+#include "chart.h"
 #include "comptages.h"
 #include "convergence.h"
 #include "laboratoire.h"
@@ -11,6 +12,8 @@
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QLabel>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
 
@@ -66,6 +69,29 @@ template <class Fenetre, class Fabrique> void montre(Fenetre*& fenetre, Fabrique
 void TForm1::montreStatistiques()
 {
     montre(m_panneau, [this] { return new TPanneauStatistiques(*m_comptages, TNombres(m_env.separateur), this); });
+    // The class reads the figures with the bars: the panel keeps clear of
+    // them, or, on a screen the window fills, takes a third of its width
+    // (its lines wrapped) on the side where it hides the fewest bars.
+    const QScreen* ecran = screen();
+    QList<QRect> barres;
+    for (const QRect& b : pic->rectanglesBarres())
+        barres << QRect(pic->mapToGlobal(b.topLeft()), b.size());
+    if (barres.isEmpty() || !ecran)
+        return;
+    QRect tout;
+    for (const QRect& b : barres)
+        tout |= b;
+    const QRect dispo = ecran->availableGeometry();
+    const int cote = std::max(tout.left() - dispo.left(), dispo.right() - tout.right());
+    m_panneau->setLargeurTexte(0);
+    const int autour = m_panneau->frameGeometry().width() - m_panneau->width() + m_panneau->width() -
+                       m_panneau->findChild<QLabel*>(QStringLiteral("texteStatistiques"))->width();
+    if (m_panneau->frameGeometry().width() > cote) {
+        const int lisible = m_panneau->fontMetrics().averageCharWidth() * 34; // narrower, every figure breaks
+        m_panneau->setLargeurTexte(std::max(lisible, std::max(cote, dispo.width() / 3) - autour));
+    }
+    tientSurEcran(*m_panneau, m_panneau->sizeHint());
+    evite(*m_panneau, barres);
 }
 
 void TForm1::montreConvergence()

@@ -178,6 +178,17 @@ void TPanneauStatistiques::miseAJour()
     adjustSize();
 }
 
+void TPanneauStatistiques::setLargeurTexte(int largeur)
+{
+    m_texte->setWordWrap(largeur > 0);
+    if (largeur > 0)
+        m_texte->setFixedWidth(largeur);
+    else
+        m_texte->setMinimumWidth(0), m_texte->setMaximumWidth(QWIDGETSIZE_MAX);
+    m_texte->updateGeometry();
+    adjustSize();
+}
+
 QString TPanneauStatistiques::texte() const
 {
     return m_texte->text();

@@ -24,6 +24,9 @@ public:
     TPanneauStatistiques(const TComptages& comptages, TNombres nombres, QWidget* parent = nullptr);
 
     QString texte() const;
+    // Lines wrapped to `largeur` pixels of text (0: one figure a line,
+    // unwrapped), for a narrow place beside the histogram.
+    void setLargeurTexte(int largeur);
 
 protected:
     void showEvent(QShowEvent* e) override;

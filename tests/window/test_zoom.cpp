@@ -1,5 +1,6 @@
 // Projector zoom: the whole layout, fonts and chart at 100 % to 300 %, from
 // the keyboard; full screen; the zoom kept for the next start.
+#include "chart.h"
 #include "environnementreel.h"
 #include "laboratoire.h"
 #include "lecon.h"
@@ -501,6 +502,11 @@ void TestZoom::everyWindowFitsTheScreen()
         QSKIP("needs a screen narrower than 1100 logical pixels (the laboratory's own width)");
     Zoomee z;
     QVERIFY(z.w);
+    // A lesson's histogram, which the statistics panel must leave in view.
+    z.l.nombreRapides = 80;
+    z.l.get<QAction>("actionRapidesAutre")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!z.l.form->rapidesEnCours(), 30000);
+    QCOMPARE(z.l.form->compteur().nbmesures(), 80);
     QList<double> zooms;
     for (int k = 0; k < 7; ++k) {
         zooms << z.l.form->zoom();
@@ -514,6 +520,21 @@ void TestZoom::everyWindowFitsTheScreen()
                 if (t != z.l.form.get() && t->isVisible() && qobject_cast<QDialog*>(t))
                     d = qobject_cast<QDialog*>(t);
             QVERIFY2(d, touche);
+            if (qstrcmp(touche, "F3") == 0) {
+                // The panel hides at most a quarter of the bars, so the class
+                // sees the bars and the figures together.
+                const TChart* pic = z.l.pic();
+                long long tout = 0, cache = 0;
+                for (const QRect& b : pic->rectanglesBarres()) {
+                    const QRect g(pic->mapToGlobal(b.topLeft()), b.size());
+                    tout += 1LL * g.width() * g.height();
+                    const QRect c = g.intersected(d->frameGeometry());
+                    cache += c.isEmpty() ? 0 : 1LL * c.width() * c.height();
+                }
+                QVERIFY(tout > 0);
+                QVERIFY2(4 * cache <= tout, qPrintable(QStringLiteral("at %1: %2 of %3 px hidden")
+                                                           .arg(z.l.form->zoom()).arg(cache).arg(tout)));
+            }
             QVERIFY2(dispo.contains(d->frameGeometry()), qPrintable(QStringLiteral("%1 at %2: %3,%4 %5x%6")
                                                                       .arg(QLatin1String(touche)).arg(z.l.form->zoom())
                                                                       .arg(d->frameGeometry().x()).arg(d->frameGeometry().y())
