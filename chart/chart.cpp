@@ -147,12 +147,16 @@ QString TChart::resume() const
                          entier(plusFrequent->second.top()));
     if (!m_statistiques.isEmpty())
         t += QLatin1Char(' ') + m_statistiques;
+    for (const Courbe& c : m_courbes)
+        if (!c.attendus.empty() && !c.description.isEmpty())
+            t += QLatin1Char(' ') + c.description;
     return t;
 }
 
 void TChart::setCourbes(std::vector<Courbe> courbes)
 {
     m_courbes = std::move(courbes);
+    resumeChange();
     update();
 }
 

@@ -69,6 +69,7 @@ public:
         QColor couleur;
         std::vector<double> attendus;
         std::vector<QPointF> ligne;
+        QString description; // for a screen reader: the law and its figures
     };
     void setCourbes(std::vector<Courbe> courbes);
     const std::vector<Courbe>& courbes() const noexcept { return m_courbes; }

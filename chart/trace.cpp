@@ -275,6 +275,8 @@ void TTraceWidget::setTrace(TTrace t)
     d << m_trace.titre;
     for (const QString& n : m_trace.notes)
         d << n;
+    if (!m_trace.description.isEmpty())
+        d << m_trace.description;
     setAccessibleName(m_trace.titre);
     setAccessibleDescription(d.join(QStringLiteral(". ")));
     update();

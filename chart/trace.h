@@ -33,6 +33,7 @@ struct TTrace {
     bool logY = false;
     std::vector<Serie> series;
     std::vector<QString> notes; // lines written in the top right corner, e.g. a fit's result
+    QString description;        // what a screen reader reads beyond the title and notes: the figures drawn
 };
 
 // An axis' scale from value to pixel, linear or logarithmic (values <= 0

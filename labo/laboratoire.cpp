@@ -1,5 +1,6 @@
 #include "laboratoire.h"
 
+#include "choixnomme.h"
 #include "dialogues.h"
 #include "secondaire.h"
 #include "impression.h"
@@ -115,6 +116,9 @@ void TLaboratoire::construit()
     form->setRowWrapPolicy(QFormLayout::WrapAllRows);
     m_source = new QComboBox(reglages);
     m_source->setObjectName(QStringLiteral("source"));
+    // Named for what it chooses, not after the item it shows.
+    installeChoixNommes();
+    m_source->setAccessibleName(tr("Source"));
     for (const SourceDecroissance& s : kSourcesDecroissance)
         m_source->addItem(tr("%1 (T½ = %2 s)").arg(QCoreApplication::translate("Sources", s.menu.data()),
                                                    m_nombres.decimal(s.demiVieS, s.demiVieS == std::floor(s.demiVieS) ? 0 : 2)));
@@ -130,7 +134,9 @@ void TLaboratoire::construit()
     m_activite->setObjectName(QStringLiteral("activite"));
     m_activite->setRange(1, static_cast<int>(kActiviteMax));
     m_activite->setValue(100);
-    form->addRow(tr("&Activité initiale (coups/s) :"), m_activite);
+    // What the counter sees, a counting rate: the source's activity in Bq is
+    // larger by the counter's geometry and efficiency.
+    form->addRow(tr("T&aux de comptage initial (coups/s) :"), m_activite);
     m_bruitDeFond = new QDoubleSpinBox(reglages);
     m_bruitDeFond->setObjectName(QStringLiteral("bruitDeFond"));
     m_bruitDeFond->setRange(0, kBruitDeFondMax);
@@ -156,6 +162,8 @@ void TLaboratoire::construit()
     m_graine = new QLineEdit(reglages);
     m_graine->setObjectName(QStringLiteral("graine"));
     m_graine->setPlaceholderText(tr("horloge"));
+    m_graine->setAccessibleDescription(
+        tr("Vide, la série est tirée de l'horloge ; un nombre entier de 0 à 4294967295 redonne la même série."));
     m_graine->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,10}")), m_graine));
     form->addRow(tr("&Graine :"), m_graine);
     m_tempsReel = new QCheckBox(tr("En temps &réel"), reglages);
@@ -176,6 +184,7 @@ void TLaboratoire::construit()
     m_reveler->setObjectName(QStringLiteral("reveler"));
     m_progression = new QProgressBar(this);
     m_progression->setObjectName(QStringLiteral("progressionSerie"));
+    m_progression->setAccessibleName(tr("Avancement de la série"));
     auto* affichage = new QGroupBox(tr("Affichage"), this);
     auto* a = new QVBoxLayout(affichage);
     m_log = new QCheckBox(tr("Échelle logarit&hmique"), affichage);
@@ -232,6 +241,7 @@ void TLaboratoire::construit()
     m_tableau->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_tableau->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tableau->verticalHeader()->hide();
+    m_tableau->setAccessibleName(tr("Intervalles de la série"));
 
     auto* droite = new QVBoxLayout;
     droite->addWidget(m_trace, 3);
@@ -340,6 +350,7 @@ void TLaboratoire::demarre(bool bruitDeFond)
     const bool tempsReel = m_tempsReel->isChecked();
     if (tempsReel && m_son->isChecked() && m_env.son)
         m_env.son->prepare();
+    m_retourFocus = focusWidget();
     m_modele->demarre(reglages(), base(), bruitDeFond, tempsReel); // throws the settings' French message
 }
 
@@ -356,6 +367,14 @@ void TLaboratoire::suitModele()
         w->setEnabled(!enCours);
     m_demiVie->setEnabled(!enCours && m_source->currentIndex() == kChoixDemiVie);
     m_annuler->setEnabled(enCours);
+    // The button that started the series had the focus and lost it to the
+    // next one enabled (Annuler, or "Son"): it gets it back at the end,
+    // unless the user has moved it meanwhile.
+    if (enCours && !m_enCours)
+        m_focusPendant = focusWidget();
+    else if (!enCours && m_enCours && m_retourFocus && focusWidget() == m_focusPendant.data())
+        m_retourFocus->setFocus(Qt::OtherFocusReason);
+    m_enCours = enCours;
     m_reveler->setVisible(m_source->currentIndex() == kChoixInconnue || m_modele->aReveler());
     m_reveler->setEnabled(m_modele->aReveler());
     m_loi->setEnabled(!m_modele->demiVieCachee());

@@ -7,6 +7,7 @@
 #include "timer.h"
 
 #include <QDialog>
+#include <QPointer>
 
 #include <cstdint>
 #include <functional>
@@ -105,6 +106,10 @@ private:
     EnvironnementLabo m_env;
     TNombres m_nombres;
     TModeleDecroissance* m_modele = nullptr;
+    // Where the focus was when a series started, and where it went.
+    QPointer<QWidget> m_retourFocus;
+    QPointer<QWidget> m_focusPendant;
+    bool m_enCours = false;
     bool m_dimensionne = false;
 
     QScrollArea* m_colonne = nullptr; // the settings, the buttons and the display's choices

@@ -65,6 +65,24 @@ TTrace traceDecroissance(const TModeleDecroissance& m, const VueDecroissance& v,
         t.series.push_back(niveau);
     if (v.loi && !m.demiVieCachee())
         t.series.push_back(courbe(QCoreApplication::translate("TLaboratoire", "loi, demi-vie de référence"), kCouleurLoi, r.demiVieS, r.activite, r.bruitDeFond));
+    // What the plot shows, in words: the series, its scale, the background.
+    if (serie.intervalles.empty()) {
+        t.description = QCoreApplication::translate("TLaboratoire", "Aucune série.");
+    } else {
+        std::int64_t total = 0, premier = serie.intervalles.front().coups, dernier = serie.intervalles.back().coups;
+        for (const TIntervalle& i : serie.intervalles)
+            total += i.coups;
+        const int n = static_cast<int>(serie.intervalles.size());
+        t.description = QCoreApplication::translate("TLaboratoire", "%n intervalle(s) de %1 s, %2 coups en tout, %3 dans le premier, %4 dans le dernier", nullptr, n)
+                            .arg(nombres.decimal(dt, dt == std::floor(dt) ? 0 : 1), nombres.entier(total), nombres.entier(premier),
+                                 nombres.entier(dernier));
+        t.description += v.log ? QCoreApplication::translate("TLaboratoire", " ; échelle logarithmique")
+                               : QCoreApplication::translate("TLaboratoire", " ; échelle linéaire");
+        if (!niveau.points.empty())
+            t.description += QCoreApplication::translate("TLaboratoire", " ; bruit de fond mesuré : %1 coups par intervalle")
+                                 .arg(nombres.decimal(niveau.points[0].y(), 1));
+        t.description += QLatin1Char('.');
+    }
     if (const auto& a = m.ajustement()) {
         t.series.push_back(courbe(QCoreApplication::translate("TLaboratoire", "ajustement"), kCouleurAjustement, a->demiVieS, a->activite, a->bruitDeFond));
         const TArrondi e = arrondiMesure(a->demiVieS, a->uDemiVieS);

@@ -16,6 +16,7 @@ TAide::TAide(QWidget* parent) : QDialog(parent)
     setWindowTitle(tr("Utilisation de Radioactivité"));
     auto* texte = new QTextBrowser(this);
     texte->setObjectName(QStringLiteral("guide"));
+    texte->setAccessibleName(tr("Guide d'utilisation"));
     texte->setOpenExternalLinks(true);
     texte->setMarkdown(TAide::texte());
     auto* boutons = new QDialogButtonBox(QDialogButtonBox::Close, this);

@@ -73,6 +73,7 @@ TBarreEtat::TBarreEtat(QStatusBar& barre, const TComptages& comptages, std::uniq
     barre.addPermanentWidget(m_source);
     m_progression = new QProgressBar(&barre);
     m_progression->setObjectName(QStringLiteral("progression"));
+    m_progression->setAccessibleName(tr("Avancement des comptages rapides"));
     m_annuler = new QPushButton(tr("Annuler"), &barre);
     m_annuler->setObjectName(QStringLiteral("annuler"));
     m_annuler->setShortcut(QKeySequence(Qt::Key_Escape));

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 std::vector<std::size_t> pointsDessines(std::size_t n)
@@ -99,5 +100,17 @@ void TConvergence::miseAJour()
     bas.titreY = tr("s");
     bas.logX = true;
     bas.series = {s};
+    if (!c.empty() && c.back().n >= 2)
+        bas.notes.push_back(tr("N = %1 : s = %2").arg(m_nombres.entier(c.back().n), m_nombres.decimal(c.back().s, 3)));
+    if (c.size() >= 2) {
+        // Where s started and how far it strayed: what the curve shows.
+        double sMin = c[1].s, sMax = c[1].s;
+        for (std::size_t k = 1; k < c.size(); ++k) {
+            sMin = std::min(sMin, c[k].s);
+            sMax = std::max(sMax, c[k].s);
+        }
+        bas.description = tr("De N = 2 à N = %1, s va de %2 à %3.")
+                              .arg(m_nombres.entier(c.back().n), m_nombres.decimal(sMin, 3), m_nombres.decimal(sMax, 3));
+    }
     m_ecartType->setTrace(std::move(bas));
 }

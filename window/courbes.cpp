@@ -4,6 +4,7 @@
 #include "comptages.h"
 #include "figures.h"
 #include "lois.h"
+#include "nombres.h"
 
 #include <QAction>
 #include <QTimer>
@@ -36,7 +37,7 @@ void TCourbes::miseAJour()
         // Over the bars and a little past them, where the laws still expect counts.
         const int kmax = f.maximum + 1;
         if (f.n > 0 && normale) {
-            TChart::Courbe c{tr("Loi normale"), kCouleurNormale, attendusNormale(f.moyenne, f.sigma, f.n, kmax), {}};
+            TChart::Courbe c{tr("Loi normale"), kCouleurNormale, attendusNormale(f.moyenne, f.sigma, f.n, kmax), {}, {}};
             // Fine enough to be smooth at any width: a point every pixel or so
             // on a 750-pixel chart.
             constexpr int kPoints = 600;
@@ -48,7 +49,21 @@ void TCourbes::miseAJour()
             courbes.push_back(std::move(c));
         }
         if (f.n > 0 && poisson)
-            courbes.push_back({tr("Loi de Poisson"), kCouleurPoisson, attendusPoisson(f.moyenne, f.n, kmax), {}});
+            courbes.push_back({tr("Loi de Poisson"), kCouleurPoisson, attendusPoisson(f.moyenne, f.n, kmax), {}, {}});
+        // What a screen reader hears of each: the law, its figures, where it
+        // expects the most counts.
+        const TNombres x;
+        for (TChart::Courbe& c : courbes) {
+            const auto pic = std::max_element(c.attendus.begin(), c.attendus.end());
+            if (pic == c.attendus.end())
+                continue;
+            const QString sommet = x.entier(pic - c.attendus.begin());
+            c.description = c.ligne.empty()
+                                ? tr("Loi de Poisson tracée, de moyenne %1 : au plus %2 comptages attendus, à %3.")
+                                      .arg(x.decimal(f.moyenne, 2), x.decimal(*pic, 1), sommet)
+                                : tr("Loi normale tracée, de moyenne %1 et d'écart type %2 : au plus %3 comptages attendus, à %4.")
+                                      .arg(x.decimal(f.moyenne, 2), x.decimal(f.sigma, 2), x.decimal(*pic, 1), sommet);
+        }
     }
     m_chart.setCourbes(std::move(courbes));
 }

@@ -274,6 +274,13 @@ void TForm1::resumeStatistiques(const TStatistiques& s)
     pic->setStatistiques(tr("Moyenne %1, écart moyen %2, écart type %3, activité %4.")
                              .arg(nombre(s.moyenne), nombre(s.ecartmoyen), nombre(s.ecarttype),
                                   QString::fromStdString(texteActivite(s.becquerels, x.separateur().toStdString()))));
+    // Each marker read with the value it stands at.
+    const auto a = [&](TShape* m, float v) { m->setAccessibleDescription(tr("à %1 désintégrations").arg(nombre(v))); };
+    a(moyshape, s.moyenne);
+    a(shapecart1, s.moyenne - s.ecartmoyen);
+    a(shapecart2, s.moyenne + s.ecartmoyen);
+    a(shapecartk1, s.moyenne - s.ecarttype);
+    a(shapecartk2, s.moyenne + s.ecarttype);
 }
 
 void TForm1::comclsClick()

@@ -2,7 +2,15 @@
 // labels' live values, and the chart's summary of the counts.
 #include "lecon.h"
 
+#include "laboratoire.h"
+
 #include <QAccessible>
+#include <QApplication>
+#include <QAbstractScrollArea>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSpinBox>
 #include <QtTest>
 
 class TestAccessibilite : public QObject {
@@ -11,6 +19,7 @@ class TestAccessibilite : public QObject {
 private slots:
     void everyControlHasAName();
     void chartSummaryFollowsTheCounts();
+    void everyWindowIsReadInFull();
 };
 
 namespace {
@@ -80,6 +89,108 @@ void TestAccessibilite::chartSummaryFollowsTheCounts()
     QVERIFY(!resume().contains(QStringLiteral("Moyenne")));
     QTest::mouseClick(l.bouton("comcls"), Qt::LeftButton);
     QCOMPARE(resume(), QStringLiteral("Aucun comptage."));
+}
+
+namespace {
+// The accessible tree under `racine`, one line an object (role, name,
+// description), as a screen reader walks it; and every object a user acts
+// on or reads that has no name.
+QStringList arbre(QAccessibleInterface* i, int profondeur, QStringList* sansNom)
+{
+    static const QSet<QAccessible::Role> nommes{
+        QAccessible::PushButton,   QAccessible::CheckBox, QAccessible::ComboBox,  QAccessible::SpinBox,
+        QAccessible::EditableText, QAccessible::ProgressBar, QAccessible::Table,  QAccessible::Graphic,
+        QAccessible::Chart,        QAccessible::ScrollBar, QAccessible::Slider,   QAccessible::Document,
+        QAccessible::StaticText,   QAccessible::Dialog};
+    QStringList l;
+    if (!i || profondeur > 12)
+        return l;
+    const QString nom = i->text(QAccessible::Name), description = i->text(QAccessible::Description);
+    l << QStringLiteral("%1%2 \"%3\"%4").arg(QString(profondeur * 2, QLatin1Char(' ')))
+             .arg(int(i->role())).arg(nom, description.isEmpty() ? QString() : QStringLiteral(" [%1]").arg(description));
+    // A scroll area's own scroll bars are read by their orientation.
+    const auto* w = qobject_cast<QWidget*>(i->object());
+    const bool barreDeZone = i->role() == QAccessible::ScrollBar && w && w->parentWidget() &&
+                             qobject_cast<QAbstractScrollArea*>(w->parentWidget()->parentWidget());
+    if (nommes.contains(i->role()) && nom.trimmed().isEmpty() && !i->state().invisible && i->role() != QAccessible::Table &&
+        !barreDeZone)
+        *sansNom << l.last();
+    if (i->role() == QAccessible::Table && nom.trimmed().isEmpty())
+        *sansNom << l.last();
+    // A table's cells are its rows: the headers and a few cells say enough.
+    const int n = i->role() == QAccessible::Table ? std::min(i->childCount(), 8) : i->childCount();
+    for (int k = 0; k < n; ++k)
+        l << arbre(i->child(k), profondeur + 1, sansNom);
+    return l;
+}
+} // namespace
+
+// Every window of a lesson read as a screen reader reads it: each control
+// named for what it is (the Source box not after its item), the plots and
+// the markers with their figures, the focus back on "Lancer la série" after
+// a series.
+void TestAccessibilite::everyWindowIsReadInFull()
+{
+    Lecon l;
+    l.form->show();
+    QVERIFY(QTest::qWaitForWindowActive(l.form.get()));
+    for (int k = 0; k < 12; ++k) {
+        QTest::mouseClick(l.bouton("comone"), Qt::LeftButton);
+        l.finirComptage();
+    }
+    QTest::mouseClick(l.bouton("comcalc"), Qt::LeftButton);
+    l.get<QAction>("actionLoiPoisson")->trigger();
+    for (const char* m : {"moyshape", "shapecart1", "shapecart2", "shapecartk1", "shapecartk2"})
+        QVERIFY2(dit(l.get<QWidget>(m), QAccessible::Description).contains(QRegularExpression(QStringLiteral("\\d"))), m);
+    QVERIFY2(dit(l.pic(), QAccessible::Description).contains(QStringLiteral("Loi de Poisson tracée, de moyenne ")),
+             qPrintable(dit(l.pic(), QAccessible::Description)));
+
+    // The laboratory: a short series from the keyboard and the mouse.
+    QTest::keyClick(l.form.get(), Qt::Key_O, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_D); // Décroissance radioactive…
+    auto* labo = l.form->findChild<TLaboratoire*>(QStringLiteral("laboratoire"));
+    QVERIFY(labo);
+    QVERIFY(QTest::qWaitForWindowExposed(labo));
+    auto* source = labo->findChild<QComboBox*>(QStringLiteral("source"));
+    QCOMPARE(dit(source), QStringLiteral("Source"));
+    labo->findChild<QSpinBox*>(QStringLiteral("intervalles"))->setValue(6);
+    labo->findChild<QLineEdit*>(QStringLiteral("graine"))->setText(QStringLiteral("7"));
+    auto* lancer = labo->findChild<QPushButton*>(QStringLiteral("lancer"));
+    lancer->setFocus();
+    QTest::keyClick(lancer, Qt::Key_Space);
+    QTRY_VERIFY(lancer->isEnabled());
+    QCOMPARE(labo->focusWidget(), lancer);
+    QWidget* trace = labo->findChild<QWidget*>(QStringLiteral("traceDecroissance"));
+    QVERIFY2(dit(trace, QAccessible::Description).contains(QStringLiteral("6 intervalles de 10 s, ")),
+             qPrintable(dit(trace, QAccessible::Description)));
+
+    QStringList sansNom;
+    const auto litLArbre = [&sansNom](QWidget* w) {
+        const QStringList t = arbre(QAccessible::queryAccessibleInterface(w), 0, &sansNom);
+        qInfo("%s", qPrintable(t.join(QLatin1Char('\n'))));
+    };
+    litLArbre(labo);
+    labo->close();
+
+    // Each secondary window, opened by its key, read, closed.
+    litLArbre(l.form.get());
+    for (const auto& [touche, nom] : {std::pair{"F3", "statistiques"}, {"F4", "convergence"}, {"F1", "aide"}}) {
+        l.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(l.form.get()));
+        QTest::keySequence(l.form->windowHandle(), QKeySequence(QLatin1String(touche)));
+        auto* w = l.form->findChild<QWidget*>(QLatin1String(nom));
+        QVERIFY2(w, touche);
+        QTRY_VERIFY2(w->isVisible(), touche);
+        litLArbre(w);
+        if (qstrcmp(nom, "convergence") == 0) {
+            const QString s = dit(w->findChild<QWidget*>(QStringLiteral("traceEcartType")), QAccessible::Description);
+            QVERIFY2(s.contains(QStringLiteral("N = 12 : s = ")) && s.contains(QStringLiteral("De N = 2 à N = 12, s va de ")),
+                     qPrintable(s));
+        }
+        w->close();
+    }
+    QVERIFY2(sansNom.isEmpty(), qPrintable(sansNom.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestAccessibilite)

@@ -1,0 +1,61 @@
+#include "choixnomme.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QAbstractItemView>
+#include <QComboBox>
+
+namespace {
+
+class TChoixAccessible : public QAccessibleWidget {
+public:
+    explicit TChoixAccessible(QComboBox* c) : QAccessibleWidget(c, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return choix()->accessibleName();
+        if (t == QAccessible::Value)
+            return choix()->currentText();
+        return QAccessibleWidget::text(t);
+    }
+    // The list that opens, as Qt's own combo box gives it.
+    int childCount() const override { return choix()->view() ? 1 : 0; }
+    QAccessibleInterface* child(int index) const override
+    {
+        return index == 0 && choix()->view() ? QAccessible::queryAccessibleInterface(choix()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* c) const override
+    {
+        return c && choix()->view() && c->object() == choix()->view() ? 0 : -1;
+    }
+    QStringList actionNames() const override { return QStringList{showMenuAction()} + QAccessibleWidget::actionNames(); }
+    void doAction(const QString& action) override
+    {
+        if (action == showMenuAction() || action == pressAction())
+            choix()->showPopup();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    QComboBox* choix() const { return static_cast<QComboBox*>(widget()); }
+};
+
+QAccessibleInterface* fabrique(const QString& classe, QObject* o)
+{
+    if (classe == QLatin1String("QComboBox") && o && o->isWidgetType()) {
+        auto* c = static_cast<QComboBox*>(o);
+        if (!c->accessibleName().isEmpty() && !c->isEditable())
+            return new TChoixAccessible(c);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void installeChoixNommes()
+{
+    static const bool installee = (QAccessible::installFactory(fabrique), true);
+    Q_UNUSED(installee);
+}
