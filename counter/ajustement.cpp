@@ -544,6 +544,6 @@ TComparaisonDemiVie compareDemiVie(const std::vector<std::int64_t>& coups, doubl
     c.incertitudeRelative = std::sqrt(cov[1][1]);
     c.determine = std::isfinite(c.incertitudeRelative) && c.incertitudeRelative <= kIncertitudeRelativeMax;
     c.ecartNormalise = std::sqrt(std::max(0.0, 2 * (libre.l - profil.l)));
-    c.compatible = c.determine && c.ecartNormalise <= kEcartCompatible;
+    c.compatible = c.determine && ecartCompatible(c.ecartNormalise);
     return c;
 }

@@ -8,6 +8,14 @@
 // (about 95 % of honest measurements lie within 2 u of the true value).
 inline constexpr double kEcartCompatible = 2;
 
+// The verdict on a normalised gap as the window writes it, to two decimals
+// (half up): 2,004 is written 2,00 and is compatible, so that the figure
+// shown and the word beside it never disagree.
+inline bool ecartCompatible(double z)
+{
+    return z >= 0 && static_cast<long long>(z * 100 + 0.5) <= static_cast<long long>(kEcartCompatible * 100);
+}
+
 // A value and its standard uncertainty as they are written.
 //  - u keeps two significant figures when its first three (as its shortest
 //    decimal form writes them, not rounded) are 100 to 354, one when they

@@ -69,7 +69,7 @@ std::optional<TComparaison> compareReference(const TResultat& r, double referenc
         return std::nullopt;
     TComparaison c;
     c.ecartNormalise = std::fabs(r.moyenne.valeur - reference) / r.moyenne.u;
-    c.compatible = c.ecartNormalise <= kEcartCompatible;
+    c.compatible = ecartCompatible(c.ecartNormalise);
     c.verdict = c.compatible ? kCompatible : kNonCompatible;
     return c;
 }

@@ -48,7 +48,8 @@ struct TResultat {
 TResultat resultatComptages(const std::vector<TCompteur::Mesure>& mesures);
 
 // The normalised gap to a reference value, z = |x̄ - m_ref| / u on the
-// unrounded values, and the verdict: compatible when z <= kEcartCompatible.
+// unrounded values, and the verdict: compatible when z, written to two
+// decimals, is kEcartCompatible at most (ecartCompatible).
 inline constexpr std::string_view kCompatible = "compatible avec la valeur de référence";
 inline constexpr std::string_view kNonCompatible = "non compatible avec la valeur de référence";
 struct TComparaison {

@@ -3,6 +3,7 @@
 //   capture OUTPUT.png [COUNTS]     the window after COUNTS counts and "Calcul"
 //   capture --classe OUTPUT.png     three groups' files pooled: the panel's result and the convergence
 //   capture --decroissance OUTPUT.png   the decay laboratory: protactinium, background, fit, log scale
+//   capture --tableau OUTPUT.png    the window at the board, on a 1024 x 768 projector
 #include "chart.h"
 #include "form1.h"
 #include "graine.h"
@@ -98,22 +99,12 @@ int classe(const QString& sortie)
     return tout.save(sortie) ? 0 : 1;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+// The window after `counts` counts and "Calcul": with the Poisson law, or,
+// at the board (`tableau`), as a projector shows it: a zoom of 300 % kept
+// from a larger screen opens at the largest that fits, the exponential
+// source in the status bar, the focus ring on "Comptage".
+int fenetre(const QString& sortie, int counts, bool tableau)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (argc == 3 && QByteArray(argv[1]) == "--decroissance")
-        return decroissance(QString::fromLocal8Bit(argv[2]));
-    if (argc == 3 && QByteArray(argv[1]) == "--classe")
-        return classe(QString::fromLocal8Bit(argv[2]));
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: capture OUTPUT.png [COUNTS]\n");
-        return 2;
-    }
-    const int counts = argc > 2 ? std::atoi(argv[2]) : 60;
-
     ManualClock clock;
     Environnement env;
     env.timer1 = std::make_unique<ManualTimer>(clock);
@@ -121,6 +112,10 @@ int main(int argc, char** argv)
     std::uint32_t seed = 20261220;
     env.seed = [&seed] { return seed += 0x9E3779B9u; };
     env.separateur = QStringLiteral(",");
+    if (tableau) {
+        env.zoom = 3;
+        env.source = TCompteur::Source::Exponentielle;
+    }
     TForm1 form(std::move(env));
     form.show();
 
@@ -131,8 +126,42 @@ int main(int argc, char** argv)
     autocheck->setChecked(false);
     clock.advance(2000);
     // "Calcul" with the Poisson law shown, as a teacher would.
-    form.findChild<QAction*>(QStringLiteral("actionLoiPoisson"))->setChecked(true);
+    if (!tableau)
+        form.findChild<QAction*>(QStringLiteral("actionLoiPoisson"))->setChecked(true);
     form.findChild<QPushButton*>(QStringLiteral("comcalc"))->click();
+    if (tableau)
+        form.findChild<QPushButton*>(QStringLiteral("comone"))->setFocus();
     QApplication::processEvents();
-    return form.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+    return form.grab().save(sortie) ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const bool tableau = argc == 3 && QByteArray(argv[1]) == "--tableau";
+    // Offscreen; at the board, on a 1024 x 768 screen of its own.
+    QTemporaryDir ecran;
+    QByteArray plateforme("offscreen");
+    if (tableau) {
+        QFile f(ecran.filePath(QStringLiteral("projecteur.json")));
+        if (!f.open(QIODevice::WriteOnly) ||
+            f.write(R"({ "screens": [ { "name": "projecteur", "x": 0, "y": 0, "width": 1024, "height": 768, "dpi": 96, "dpr": 1 } ] })") < 0)
+            return 1;
+        f.close();
+        plateforme += ":configfile=" + QFile::encodeName(f.fileName());
+    }
+    qputenv("QT_QPA_PLATFORM", plateforme);
+    QApplication app(argc, argv);
+    if (argc == 3 && QByteArray(argv[1]) == "--decroissance")
+        return decroissance(QString::fromLocal8Bit(argv[2]));
+    if (argc == 3 && QByteArray(argv[1]) == "--classe")
+        return classe(QString::fromLocal8Bit(argv[2]));
+    if (tableau)
+        return fenetre(QString::fromLocal8Bit(argv[2]), 80, true);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: capture OUTPUT.png [COUNTS]\n");
+        return 2;
+    }
+    return fenetre(QString::fromLocal8Bit(argv[1]), argc > 2 ? std::atoi(argv[2]) : 60, false);
 }

@@ -33,7 +33,7 @@ ensure_packages() {
         echo "  su -c 'apt-get install -y --no-install-recommends ${missing[*]}'" >&2
         echo "ou, si vous utilisez sudo :" >&2
         echo "  sudo apt-get install -y --no-install-recommends ${missing[*]}" >&2
-        echo "puis relancez $(basename "$0")." >&2
+        echo "puis relancez scripts/$(basename "$0")." >&2
         exit 1
     fi
     echo "Installation de ${#missing[@]} paquets et de ce dont ils dépendent : ${missing[*]}"
@@ -52,10 +52,11 @@ stop_if_root_in_users_clone() {
     local owner
     owner="$(stat -c %U "$ROOT")"
     [ "$owner" != root ] || return 0
-    echo "Les paquets nécessaires sont installés."
-    echo "Relancez maintenant $(basename "$0") en tant que $owner (pas en root), depuis sa session :"
-    echo "  $ROOT/scripts/$(basename "$0")"
-    exit 0
+    # Nothing was built: a failure, so that a caller does not go on.
+    echo "Les paquets nécessaires sont installés, mais rien n'a été construit : ce dossier appartient à $owner." >&2
+    echo "Relancez maintenant scripts/$(basename "$0") en tant que $owner (pas en root), depuis sa session :" >&2
+    echo "  $ROOT/scripts/$(basename "$0")" >&2
+    exit 1
 }
 
 # build_tree DIR [cmake options...]: configure (again when options are
@@ -64,6 +65,15 @@ stop_if_root_in_users_clone() {
 build_tree() {
     local dir="$1"; shift
     local opts=() targets=()
+    # A tree built by another user (root, by a script run as root before
+    # this guard): CMake could only fail on it, in English.
+    local autre
+    if [ -d "$dir" ] && autre="$(find "$dir" ! -user "$(id -u)" -print -quit 2>/dev/null)" && [ -n "$autre" ]; then
+        echo "Le dossier $dir a été construit par un autre utilisateur ($(stat -c %U "$autre")) : il ne peut pas être mis à jour." >&2
+        echo "Supprimez-le en tant que root, puis relancez scripts/$(basename "$0") :" >&2
+        echo "  su -c 'rm -rf $dir'    (ou : sudo rm -rf $dir)" >&2
+        exit 1
+    fi
     while [ $# -gt 0 ]; do
         if [ "$1" = "--" ]; then shift; targets=("$@"); break; fi
         opts+=("$1"); shift

@@ -104,6 +104,8 @@ unset AT_SPI_BUS_ADDRESS
 export HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/home/.config" XDG_CACHE_HOME="$tmp/home/.cache"
 export XDG_DATA_HOME="$tmp/home/.local/share" XDG_RUNTIME_DIR="$tmp/run" GSETTINGS_BACKEND=memory
 mkdir -p "$XDG_CONFIG_HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+# The French window is what is read: a runner's LANGUAGE must not translate it.
+unset LANGUAGE
 
 # The accessibility bus, on as for a user who turned the screen reader on;
 # its registry starts on the first call to it.

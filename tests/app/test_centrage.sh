@@ -9,6 +9,9 @@ tmp="$(mktemp -d)"
 pids=()
 fin() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null; wait "$p" 2>/dev/null; done; rm -rf "$tmp"; }
 trap fin EXIT
+# A home of its own: openbox's log and cache, and the program's kept settings.
+export HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/home/.config" XDG_CACHE_HOME="$tmp/home/.cache" XDG_DATA_HOME="$tmp/home/.local/share"
+mkdir -p "$XDG_CONFIG_HOME"
 echecs=0
 
 # frame LEFT TOP RIGHT BOTTOM of the program's window, from the client's

@@ -19,9 +19,11 @@ import golden_intervalle  # noqa: E402
 PROGRAM = sys.argv[1]
 import tempfile  # noqa: E402
 
-ENV = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "PULSE_SERVER")}
+ENV = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "PULSE_SERVER", "LANGUAGE")}
 # A settings file of its own: a language kept by the user must not decide.
+import atexit, shutil  # noqa: E402
 ENV["XDG_CONFIG_HOME"] = tempfile.mkdtemp(prefix="radio-cli-")
+atexit.register(shutil.rmtree, ENV["XDG_CONFIG_HOME"], ignore_errors=True)
 failures = []
 
 

@@ -127,13 +127,14 @@ TEST(Resultat, SaysWhichSettingsTheCountsMix)
     EXPECT_FALSE(r.activite); // counts of 2 and 4 s: no one activity
 }
 
-TEST(Resultat, ComparesOnTheUnroundedValues)
+TEST(Resultat, ComparesOnTheUnroundedValuesJudgedAsWritten)
 {
-    // 9 and 11: x̄ = 10, u = 1 exactly. z = 2 is still compatible.
+    // 9 and 11: x̄ = 10, u = 1 exactly. z = 2 is still compatible, and so
+    // is 2,004, written 2,00; 2,006 is written 2,01: not compatible.
     const TResultat r = resultatComptages(comptes({9, 11}));
     ASSERT_EQ(r.moyenne.u, 1);
-    for (auto [reference, z, compatible] : {std::tuple{12.0, 2.0, true}, std::tuple{7.999, 2.001, false},
-                                            std::tuple{10.0, 0.0, true}}) {
+    for (auto [reference, z, compatible] : {std::tuple{12.0, 2.0, true}, std::tuple{7.996, 2.004, true},
+                                            std::tuple{7.994, 2.006, false}, std::tuple{10.0, 0.0, true}}) {
         const auto c = compareReference(r, reference);
         ASSERT_TRUE(c);
         EXPECT_NEAR(c->ecartNormalise, z, 1e-12);

@@ -13,6 +13,9 @@ cleanup() {
     rm -rf "$tmp"
 }
 trap cleanup EXIT
+# A home and a temporary folder of its own (lintian leaves its mldbm-elf-* file in TMPDIR).
+export HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/home/.config" XDG_CACHE_HOME="$tmp/home/.cache" TMPDIR="$tmp"
+mkdir -p "$XDG_CONFIG_HOME"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 cmake --install "$build" --prefix "$tmp/usr" >/dev/null
