@@ -1,5 +1,7 @@
 #include "environnementreel.h"
 
+#include "langue.h"
+
 #include "application.h"
 #include "graine.h"
 #include "sources.h"
@@ -55,7 +57,8 @@ Environnement environnementReel()
     env.timer2.reset(t2);
     env.son = creeSonPulse();
     env.erreur = montreErreur;
-    env.pageWeb = adresseWeb(adresseWebProgramme());
+    // About names a page in the program's language; the logo opens the maker's.
+    env.pageWeb = adresseWeb(langueInstallee() == Langue::Anglais ? adresseWebAnglaise() : adresseWebProgramme());
     // The zoom is kept from one run to the next,
     env.zoom = zoomRetenu(QSettings(QStringLiteral("radioactivite"), QStringLiteral("radioactivite"))
                               .value(QStringLiteral("zoom")));

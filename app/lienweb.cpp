@@ -11,6 +11,11 @@ QString adresseWebProgramme()
     return QStringLiteral(RADIO_ADRESSE_WEB);
 }
 
+QString adresseWebAnglaise()
+{
+    return QStringLiteral(RADIO_ADRESSE_WEB_EN);
+}
+
 QString adresseWeb(const QString& adresse)
 {
     QString basse = adresse;

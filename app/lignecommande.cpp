@@ -253,6 +253,26 @@ bool demandeLigneDeCommande(int argc, char** argv)
     return false;
 }
 
+namespace {
+// `texte` broken at spaces into lines of at most 79 columns, as Qt breaks
+// the options' descriptions.
+QString enveloppe(const QString& texte)
+{
+    QStringList lignes;
+    QString ligne;
+    for (const QString& mot : texte.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!ligne.isEmpty() && ligne.size() + 1 + mot.size() > 79) {
+            lignes << ligne;
+            ligne.clear();
+        }
+        ligne += (ligne.isEmpty() ? QString() : QStringLiteral(" ")) + mot;
+    }
+    if (!ligne.isEmpty())
+        lignes << ligne;
+    return lignes.join(QLatin1Char('\n'));
+}
+} // namespace
+
 int lanceLigneDeCommande(int argc, char** argv)
 {
     verifieSortie();
@@ -260,10 +280,11 @@ int lanceLigneDeCommande(int argc, char** argv)
     prepareProgramme(app);
 
     QCommandLineParser p;
-    p.setApplicationDescription(QCoreApplication::translate(
+    // Qt wraps the options' texts, not the description: wrapped here the same way.
+    p.setApplicationDescription(enveloppe(QCoreApplication::translate(
         "LigneCommande",
-        "Simulateur de comptage radioactif. Sans option, ouvre la fenêtre ; avec --comptages, fait les comptages\n"
-        "sur une horloge virtuelle et les écrit sur la sortie standard, au format CSV des comptages enregistrés."));
+        "Simulateur de comptage radioactif. Sans option, ouvre la fenêtre ; avec --comptages, fait les comptages "
+        "sur une horloge virtuelle et les écrit sur la sortie standard, au format CSV des comptages enregistrés.")));
     // Qt's own help and version options describe themselves in English.
     const QCommandLineOption aide({QStringLiteral("h"), QStringLiteral("help")}, QCoreApplication::translate("LigneCommande", "Affiche cette aide."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
@@ -278,7 +299,7 @@ int lanceLigneDeCommande(int argc, char** argv)
          QCoreApplication::translate("LigneCommande", "Coefficient d'activité : intervalle moyen en ms, de 10 à 1000 (200 par défaut)."),
          QCoreApplication::translate("LigneCommande", "MS")},
         {QStringLiteral("source"), aideSources(), QCoreApplication::translate("LigneCommande", "SOURCE")},
-        {QStringLiteral("son"), QCoreApplication::translate("LigneCommande", "Compte les 10 ms du clic après chaque désintégration.")},
+        {QStringLiteral("son"), QCoreApplication::translate("LigneCommande", "Ajoute après chaque désintégration les 10 ms du clic, comme la case « Son » cochée dans la fenêtre (moins de coups aux petits coefficients).")},
         {QStringLiteral("decroissance"),
          QCoreApplication::translate("LigneCommande",
                                      "Fait une série de comptages d'une source qui décroît et l'écrit au format CSV du laboratoire de décroissance.")},
@@ -286,7 +307,7 @@ int lanceLigneDeCommande(int argc, char** argv)
          QCoreApplication::translate("LigneCommande", "Avec --decroissance : demi-vie en secondes, de 1 à 86400 (69,54 par défaut, le protactinium 234m)."),
          QStringLiteral("S")},
         {QStringLiteral("activite"),
-         QCoreApplication::translate("LigneCommande", "Avec --decroissance : activité initiale vue par le compteur, 0 (source retirée) ou de 1 à 2000 par seconde (100 par défaut)."),
+         QCoreApplication::translate("LigneCommande", "Avec --decroissance : taux de comptage initial, les coups par seconde que le compteur enregistre au début, 0 (source retirée) ou de 1 à 2000 (100 par défaut)."),
          QStringLiteral("A")},
         {QStringLiteral("bruit"),
          QCoreApplication::translate("LigneCommande", "Avec --decroissance : bruit de fond, de 0 à 10 coups par seconde (0,4 par défaut)."),
@@ -302,12 +323,12 @@ int lanceLigneDeCommande(int argc, char** argv)
          QStringLiteral("US")},
         {QStringLiteral("ajustement"),
          QCoreApplication::translate("LigneCommande",
-                                     "Avec --decroissance : mesure le bruit de fond comme la fenêtre (mêmes intervalles, base G xor 2^31),\n"
-                                     "ajuste la série et écrit, au lieu de la série, une ligne : demi-vie, son incertitude, activité initiale,\n"
+                                     "Avec --decroissance : mesure le bruit de fond comme la fenêtre (mêmes intervalles, base G xor 2^31), "
+                                     "ajuste la série et écrit, au lieu de la série, une ligne : demi-vie, son incertitude, activité initiale, "
                                      "son incertitude, bruit de fond, son incertitude, khi2, degrés de liberté, temps mort.")},
         {QStringLiteral("graine"),
          QCoreApplication::translate("LigneCommande",
-                                     "Graine G, de 0 à 4294967295, pour refaire les mêmes comptages : le comptage k (à partir de 1)\n"
+                                     "Graine G, de 0 à 4294967295, pour refaire les mêmes comptages : le comptage k (à partir de 1) "
                                      "prend la graine fmix32(G + (k - 1) × 0x9E3779B9 mod 2^32) (voir man radioactivite)."),
          QStringLiteral("G")},
     };

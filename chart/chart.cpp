@@ -139,12 +139,18 @@ QString TChart::resume() const
     const auto entier = [&x](double v) { return x.entier(static_cast<long long>(v)); };
     // The plural follows n; the numbers are written as the window writes them.
     const int pluriel = n > INT_MAX ? INT_MAX : static_cast<int>(n);
-    QString t = QCoreApplication::translate("TChart",
-                                            "%1 comptage(s), de %2 à %3 désintégrations ; le plus fréquent : %4 (%5 fois).",
-                                            nullptr, pluriel)
-                    .arg(x.entier(static_cast<qint64>(n)), entier(colonnes.begin()->first),
-                         entier(colonnes.rbegin()->first), entier(plusFrequent->first),
-                         entier(plusFrequent->second.top()));
+    const double top = plusFrequent->second.top();
+    const int foisPluriel = top > INT_MAX ? INT_MAX : static_cast<int>(top);
+    // The number as the window writes it, grouped.
+    const QString fois = QCoreApplication::translate("TChart", "%n fois", nullptr, foisPluriel)
+                             .replace(QString::number(foisPluriel), entier(top));
+    QString t = colonnes.size() == 1
+                    ? QCoreApplication::translate("TChart", "%1 comptage(s), tous de %2 désintégrations.", nullptr, pluriel)
+                          .arg(x.entier(static_cast<qint64>(n)), entier(colonnes.begin()->first))
+                    : QCoreApplication::translate("TChart", "%1 comptage(s), de %2 à %3 désintégrations ; le plus fréquent : %4 (%5).",
+                                                  nullptr, pluriel)
+                          .arg(x.entier(static_cast<qint64>(n)), entier(colonnes.begin()->first),
+                               entier(colonnes.rbegin()->first), entier(plusFrequent->first), fois);
     if (!m_statistiques.isEmpty())
         t += QLatin1Char(' ') + m_statistiques;
     for (const Courbe& c : m_courbes)

@@ -102,7 +102,7 @@ inline constexpr const char* kMessageBruitDeFond = "Le bruit de fond doit être 
 inline constexpr const char* kMessageIntervalles = "Le nombre d'intervalles doit être compris entre 1 et 1000.";
 inline constexpr const char* kMessageTempsMort = "Le temps mort doit être compris entre 0 et 500 µs.";
 inline constexpr const char* kMessageActivite =
-    "L'activité initiale doit être 0 (source retirée) ou comprise entre 1 et 2000 désintégrations détectées par seconde.";
+    "Le taux de comptage initial doit être 0 (source retirée) ou compris entre 1 et 2000 coups par seconde.";
 inline constexpr const char* kMessagesReglages[] = {kMessageIntervalle, kMessageDemiVie,   kMessageBruitDeFond,
                                                     kMessageIntervalles, kMessageTempsMort, kMessageActivite};
 

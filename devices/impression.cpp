@@ -32,7 +32,7 @@ std::runtime_error error(const QString& message)
 
 QString quoted(const QString& name)
 {
-    return QStringLiteral("«\u00A0") + name + QStringLiteral("\u00A0»");
+    return QCoreApplication::translate("Impression", "«\u00A0%1\u00A0»").arg(name);
 }
 
 // True when `pdf` is whole. Qt writes the cross-reference table's offset

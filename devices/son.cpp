@@ -3,6 +3,8 @@
 #include "monotonic.h"
 #include "qttimer.h"
 
+#include <QCoreApplication>
+
 #include <pulse/context.h>
 #include <pulse/error.h>
 #include <pulse/stream.h>
@@ -49,21 +51,21 @@ const char* raisonSon(int e)
 {
     switch (e) {
     case PA_ERR_CONNECTIONREFUSED:
-        return "connexion refusée";
+        return QT_TRANSLATE_NOOP("Son", "connexion refusée");
     case PA_ERR_CONNECTIONTERMINATED:
-        return "connexion interrompue";
+        return QT_TRANSLATE_NOOP("Son", "connexion interrompue");
     case PA_ERR_TIMEOUT:
-        return "le serveur ne répond pas";
+        return QT_TRANSLATE_NOOP("Son", "le serveur ne répond pas");
     case PA_ERR_ACCESS:
-        return "accès refusé";
+        return QT_TRANSLATE_NOOP("Son", "accès refusé");
     case PA_ERR_INVALIDSERVER:
-        return "adresse du serveur invalide";
+        return QT_TRANSLATE_NOOP("Son", "adresse du serveur invalide");
     case PA_ERR_NOENTITY:
-        return "serveur introuvable";
+        return QT_TRANSLATE_NOOP("Son", "serveur introuvable");
     case PA_ERR_KILLED:
-        return "le serveur a été arrêté";
+        return QT_TRANSLATE_NOOP("Son", "le serveur a été arrêté");
     default:
-        return "erreur du serveur de son";
+        return QT_TRANSLATE_NOOP("Son", "erreur du serveur de son");
     }
 }
 
@@ -100,7 +102,7 @@ void SonPulse::prepare()
             m_boucle = nullptr;
         }
         if (!m_boucle) {
-            signale("pas de thread pour le son");
+            signale(QT_TRANSLATE_NOOP("Son", "pas de thread pour le son"));
             return;
         }
     }
@@ -267,10 +269,12 @@ void SonPulse::signale(const char* cause)
     if (m_panneSignalee)
         return;
     m_panneSignalee = true;
-    if (m_everReady)
-        std::fprintf(stderr, "radioactivite : le son est coupé (%s)\n", cause);
-    else
-        std::fprintf(stderr, "radioactivite : pas de serveur de son, les clics seront muets (%s)\n", cause);
+    // In the program's language: the reasons are listed for translation.
+    const QString raison = QCoreApplication::translate("Son", cause);
+    const QString ligne = m_everReady
+                              ? QCoreApplication::translate("Son", "radioactivite : le son est coupé (%1)").arg(raison)
+                              : QCoreApplication::translate("Son", "radioactivite : pas de serveur de son, les clics seront muets (%1)").arg(raison);
+    std::fprintf(stderr, "%s\n", ligne.toUtf8().constData());
 }
 
 std::unique_ptr<SonPulse> creeSonPulse()

@@ -119,9 +119,14 @@ void TLaboratoire::construit()
     // Named for what it chooses, not after the item it shows.
     installeChoixNommes();
     m_source->setAccessibleName(tr("Source"));
+    // Each half-life with the decimals it has (55,6 s, 69,54 s), at most two.
+    const auto decimales = [](double v) {
+        const auto entier = [](double x) { return std::abs(x - std::round(x)) < 1e-9; };
+        return entier(v) ? 0 : entier(v * 10) ? 1 : 2;
+    };
     for (const SourceDecroissance& s : kSourcesDecroissance)
-        m_source->addItem(tr("%1 (T½ = %2 s)").arg(QCoreApplication::translate("Sources", s.menu.data()),
-                                                   m_nombres.decimal(s.demiVieS, s.demiVieS == std::floor(s.demiVieS) ? 0 : 2)));
+        m_source->addItem(tr("%1, T½ = %2 s").arg(QCoreApplication::translate("Sources", s.menu.data()),
+                                                  m_nombres.decimal(s.demiVieS, decimales(s.demiVieS))));
     m_source->addItem(tr("Demi-vie choisie"));
     m_source->addItem(tr("Source inconnue"));
     form->addRow(tr("&Source :"), m_source);

@@ -52,8 +52,8 @@
         <translation>The background must be zero or positive, and measured over a positive duration.</translation>
     </message>
     <message>
-        <source>L&apos;activité initiale doit être 0 (source retirée) ou comprise entre 1 et 2000 désintégrations détectées par seconde.</source>
-        <translation>The initial activity must be 0 (source removed) or between 1 and 2000 detected decays per second.</translation>
+        <source>Le taux de comptage initial doit être 0 (source retirée) ou compris entre 1 et 2000 coups par seconde.</source>
+        <translation>The initial counting rate must be 0 (source removed) or between 1 and 2000 counts per second.</translation>
     </message>
 </context>
 <context>
@@ -149,6 +149,10 @@
         <source>L&apos;impression n&apos;a pas pu se terminer</source>
         <translation>Printing could not finish</translation>
     </message>
+    <message>
+        <source>«&#xa0;%1&#xa0;»</source>
+        <translation>“%1”</translation>
+    </message>
 </context>
 <context>
     <name>Lecture</name>
@@ -182,7 +186,7 @@
     </message>
     <message>
         <source>le texte n&apos;est pas codé en UTF-8 (un tableur peut l&apos;enregistrer ainsi)</source>
-        <translation>the text is not encoded in UTF-8 (a spreadsheet can save it so)</translation>
+        <translation>the text is not encoded in UTF-8 (a spreadsheet can save it as UTF-8)</translation>
     </message>
     <message>
         <source>ce n&apos;est pas un fichier de comptages (la première ligne doit être %1)</source>
@@ -202,15 +206,15 @@
     </message>
     <message>
         <source>c&apos;est plus de %1 comptages en tout, le programme n&apos;en garde pas davantage</source>
-        <translation>that is more than %1 counts in all, the program keeps no more</translation>
+        <translation>that makes more than %1 counts in all, more than the program can hold</translation>
     </message>
     <message>
         <source>le numéro %1 n&apos;est pas un nombre entier strictement positif</source>
-        <translation>the number %1 is not a whole number above 0</translation>
+        <translation>the count number %1 is not a whole number of 1 or more</translation>
     </message>
     <message>
         <source>le nombre de désintégrations %1 n&apos;est pas un nombre entier positif ou nul</source>
-        <translation>the number of disintegrations %1 is not a whole number from 0</translation>
+        <translation>the number of disintegrations %1 is not a whole number of 0 or more</translation>
     </message>
     <message>
         <source>la durée %1 n&apos;est pas un nombre entier de secondes de 1 à 10</source>
@@ -230,7 +234,7 @@
     </message>
     <message>
         <source>le fichier ne contient aucun comptage</source>
-        <translation>the file holds no count</translation>
+        <translation>the file contains no counts</translation>
     </message>
     <message>
         <source>le texte dépasse %1&#xa0;Mio, ce ne sont pas des comptages</source>
@@ -250,7 +254,7 @@
     </message>
     <message>
         <source>il ne contient aucun comptage</source>
-        <translation>it holds no count</translation>
+        <translation>it contains no counts</translation>
     </message>
     <message>
         <source>le texte est codé en UTF-16, et non en UTF-8 (un tableur peut l&apos;enregistrer en UTF-8)</source>
@@ -258,7 +262,7 @@
     </message>
     <message>
         <source>le son %1 doit être %2, %3 ou une cellule vide (on ne sait pas)</source>
-        <translation>the click %1 must be %2, %3 or an empty cell (not known)</translation>
+        <translation>the click %1 must be %2 (yes), %3 (no) or an empty cell (not known)</translation>
     </message>
 </context>
 <context>
@@ -300,10 +304,6 @@
         <translation>SOURCE</translation>
     </message>
     <message>
-        <source>Compte les 10 ms du clic après chaque désintégration.</source>
-        <translation>Counts the click&apos;s 10 ms after each disintegration.</translation>
-    </message>
-    <message>
         <source>radioactivite : %1 ; voir radioactivite --help.</source>
         <translation>radioactivite: %1; see radioactivite --help.</translation>
     </message>
@@ -318,17 +318,6 @@
     <message>
         <source>radioactivite : --source attend %1, pas « %2 ».</source>
         <translation>radioactivite: --source expects %1, not “%2”.</translation>
-    </message>
-    <message>
-        <source>Graine G, de 0 à 4294967295, pour refaire les mêmes comptages : le comptage k (à partir de 1)
-prend la graine fmix32(G + (k - 1) × 0x9E3779B9 mod 2^32) (voir man radioactivite).</source>
-        <translation>Seed G, from 0 to 4294967295, to make the same counts again: count k (from 1) takes the seed fmix32(G + (k - 1) × 0x9E3779B9 mod 2^32) (see man radioactivite).</translation>
-    </message>
-    <message>
-        <source>Simulateur de comptage radioactif. Sans option, ouvre la fenêtre ; avec --comptages, fait les comptages
-sur une horloge virtuelle et les écrit sur la sortie standard, au format CSV des comptages enregistrés.</source>
-        <translation>A simulator of radioactive counting. Without options, opens the window; with --comptages, makes the counts
-on a virtual clock and writes them to standard output, in the CSV format of saved counts (its header in French).</translation>
     </message>
     <message>
         <source>radioactivite : --%1 attend un nombre de %2 à %3, pas « %4 ».</source>
@@ -379,18 +368,6 @@ on a virtual clock and writes them to standard output, in the CSV format of save
         <translation>radioactivite: %1</translation>
     </message>
     <message>
-        <source>Avec --decroissance : activité initiale vue par le compteur, 0 (source retirée) ou de 1 à 2000 par seconde (100 par défaut).</source>
-        <translation>With --decroissance: initial activity seen by the counter, 0 (source removed) or 1 to 2000 per second (100 by default).</translation>
-    </message>
-    <message>
-        <source>Avec --decroissance : mesure le bruit de fond comme la fenêtre (mêmes intervalles, base G xor 2^31),
-ajuste la série et écrit, au lieu de la série, une ligne : demi-vie, son incertitude, activité initiale,
-son incertitude, bruit de fond, son incertitude, khi2, degrés de liberté, temps mort.</source>
-        <translation>With --decroissance: measures the background as the window does (the same intervals, base G xor 2^31),
-fits the series and writes, instead of the series, one row: half-life, its uncertainty, initial activity,
-its uncertainty, background, its uncertainty, chi-squared, degrees of freedom, dead time.</translation>
-    </message>
-    <message>
         <source>radioactivite : option inconnue « %1 » ; voir radioactivite --help.</source>
         <translation>radioactivite: unknown option “%1”; see radioactivite --help.</translation>
     </message>
@@ -409,6 +386,26 @@ its uncertainty, background, its uncertainty, chi-squared, degrees of freedom, d
     <message>
         <source>radioactivite : « %1 » attend une valeur ; voir radioactivite --help.</source>
         <translation>radioactivite: “%1” expects a value; see radioactivite --help.</translation>
+    </message>
+    <message>
+        <source>Simulateur de comptage radioactif. Sans option, ouvre la fenêtre ; avec --comptages, fait les comptages sur une horloge virtuelle et les écrit sur la sortie standard, au format CSV des comptages enregistrés.</source>
+        <translation>A simulator of radioactive counting. Without options, opens the window; with --comptages, makes the counts on a virtual clock and writes them to standard output as CSV, in the format of saved counts (its header in French).</translation>
+    </message>
+    <message>
+        <source>Ajoute après chaque désintégration les 10 ms du clic, comme la case « Son » cochée dans la fenêtre (moins de coups aux petits coefficients).</source>
+        <translation>Adds the click&apos;s 10 ms after each disintegration, as when “Sound” is ticked in the window (fewer counts at small coefficients).</translation>
+    </message>
+    <message>
+        <source>Avec --decroissance : taux de comptage initial, les coups par seconde que le compteur enregistre au début, 0 (source retirée) ou de 1 à 2000 (100 par défaut).</source>
+        <translation>With --decroissance: the initial counting rate, the counts per second the counter records at the start, 0 (source removed) or from 1 to 2000 (100 by default).</translation>
+    </message>
+    <message>
+        <source>Avec --decroissance : mesure le bruit de fond comme la fenêtre (mêmes intervalles, base G xor 2^31), ajuste la série et écrit, au lieu de la série, une ligne : demi-vie, son incertitude, activité initiale, son incertitude, bruit de fond, son incertitude, khi2, degrés de liberté, temps mort.</source>
+        <translation>With --decroissance: measures the background as the window does (the same intervals, base G xor 2^31), fits the series and writes, instead of the series, one line (its header in French): half-life, its uncertainty, initial counting rate, its uncertainty, background, its uncertainty, chi-squared, degrees of freedom, dead time.</translation>
+    </message>
+    <message>
+        <source>Graine G, de 0 à 4294967295, pour refaire les mêmes comptages : le comptage k (à partir de 1) prend la graine fmix32(G + (k - 1) × 0x9E3779B9 mod 2^32) (voir man radioactivite).</source>
+        <translation>Seed G, from 0 to 4294967295, to make the same counts again: count k (from 1) takes the seed fmix32(G + (k - 1) × 0x9E3779B9 mod 2^32) (see man radioactivite).</translation>
     </message>
 </context>
 <context>
@@ -463,6 +460,53 @@ its uncertainty, background, its uncertainty, chi-squared, degrees of freedom, d
     </message>
 </context>
 <context>
+    <name>Son</name>
+    <message>
+        <source>connexion refusée</source>
+        <translation>connection refused</translation>
+    </message>
+    <message>
+        <source>connexion interrompue</source>
+        <translation>connection lost</translation>
+    </message>
+    <message>
+        <source>le serveur ne répond pas</source>
+        <translation>the server is not responding</translation>
+    </message>
+    <message>
+        <source>accès refusé</source>
+        <translation>access denied</translation>
+    </message>
+    <message>
+        <source>adresse du serveur invalide</source>
+        <translation>invalid server address</translation>
+    </message>
+    <message>
+        <source>serveur introuvable</source>
+        <translation>server not found</translation>
+    </message>
+    <message>
+        <source>le serveur a été arrêté</source>
+        <translation>the server was stopped</translation>
+    </message>
+    <message>
+        <source>erreur du serveur de son</source>
+        <translation>sound server error</translation>
+    </message>
+    <message>
+        <source>pas de thread pour le son</source>
+        <translation>no thread for the sound</translation>
+    </message>
+    <message>
+        <source>radioactivite : le son est coupé (%1)</source>
+        <translation>radioactivite: the sound is cut off (%1)</translation>
+    </message>
+    <message>
+        <source>radioactivite : pas de serveur de son, les clics seront muets (%1)</source>
+        <translation>radioactivite: no sound server, the clicks will be silent (%1)</translation>
+    </message>
+</context>
+<context>
     <name>Sources</name>
     <message>
         <source>Intervalles gaussiens (réglage d&apos;origine)</source>
@@ -511,6 +555,10 @@ its uncertainty, background, its uncertainty, chi-squared, degrees of freedom, d
         <source>Utilisation de Radioactivité</source>
         <translation>Radioactivité user guide</translation>
     </message>
+    <message>
+        <source>Guide d&apos;utilisation</source>
+        <translation>User guide</translation>
+    </message>
 </context>
 <context>
     <name>TApplication</name>
@@ -539,11 +587,11 @@ its uncertainty, background, its uncertainty, chi-squared, degrees of freedom, d
     </message>
     <message>
         <source>Comptage : %1 s sur %2</source>
-        <translation>Counting: %1 s of %2</translation>
+        <translation>Counting: %1 of %2 s</translation>
     </message>
     <message>
         <source>Comptage automatique : %1 s sur %2</source>
-        <translation>Automatic counting: %1 s of %2</translation>
+        <translation>Automatic counting: %1 of %2 s</translation>
     </message>
     <message numerus="yes">
         <source>%1 comptage(s) dans l&apos;histogramme</source>
@@ -551,6 +599,10 @@ its uncertainty, background, its uncertainty, chi-squared, degrees of freedom, d
             <numerusform>%1 count in the histogram</numerusform>
             <numerusform>%1 counts in the histogram</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Avancement des comptages rapides</source>
+        <translation>Progress of the fast counts</translation>
     </message>
 </context>
 <context>
@@ -568,11 +620,16 @@ its uncertainty, background, its uncertainty, chi-squared, degrees of freedom, d
         <translation>No counts.</translation>
     </message>
     <message numerus="yes">
-        <source>%1 comptage(s), de %2 à %3 désintégrations ; le plus fréquent : %4 (%5 fois).</source>
-        <translation>
-            <numerusform>%1 count, from %2 to %3 disintegrations; the most frequent: %4 (%5 times).</numerusform>
-            <numerusform>%1 counts, from %2 to %3 disintegrations; the most frequent: %4 (%5 times).</numerusform>
-        </translation>
+        <source>%1 comptage(s), tous de %2 désintégrations.</source>
+        <translation><numerusform>%1 count, of %2 disintegrations.</numerusform><numerusform>%1 counts, all of %2 disintegrations.</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 comptage(s), de %2 à %3 désintégrations ; le plus fréquent : %4 (%5).</source>
+        <translation><numerusform>%1 count, from %2 to %3 disintegrations; the most frequent: %4 (%5).</numerusform><numerusform>%1 counts, from %2 to %3 disintegrations; the most frequent: %4 (%5).</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n fois</source>
+        <translation><numerusform>%n time</numerusform><numerusform>%n times</numerusform></translation>
     </message>
 </context>
 <context>
@@ -625,16 +682,32 @@ its uncertainty, background, its uncertainty, chi-squared, degrees of freedom, d
         <source>s</source>
         <translation>s</translation>
     </message>
+    <message>
+        <source>N = %1 : s = %2</source>
+        <translation>N = %1: s = %2</translation>
+    </message>
+    <message>
+        <source>De N = 2 à N = %1, s va de %2 à %3.</source>
+        <translation>From N = 2 to N = %1, s ranges from %2 to %3.</translation>
+    </message>
 </context>
 <context>
     <name>TCourbes</name>
     <message>
         <source>Loi normale</source>
-        <translation>Normal law</translation>
+        <translation>Normal distribution</translation>
     </message>
     <message>
         <source>Loi de Poisson</source>
-        <translation>Poisson law</translation>
+        <translation>Poisson distribution</translation>
+    </message>
+    <message>
+        <source>Loi de Poisson tracée, de moyenne %1 : au plus %2 comptages attendus, à %3.</source>
+        <translation>Poisson distribution drawn, of mean %1: at most %2 counts expected, at %3.</translation>
+    </message>
+    <message>
+        <source>Loi normale tracée, de moyenne %1 et d&apos;écart type %2 : au plus %3 comptages attendus, à %4.</source>
+        <translation>Normal distribution drawn, of mean %1 and standard deviation %2: at most %3 counts expected, at %4.</translation>
     </message>
 </context>
 <context>
@@ -649,7 +722,7 @@ its uncertainty, background, its uncertainty, chi-squared, degrees of freedom, d
     </message>
     <message>
         <source>Tableau CSV (*.csv)</source>
-        <translation>CSV table (*.csv)</translation>
+        <translation>CSV files (*.csv)</translation>
     </message>
     <message>
         <source>Radioactivité</source>
@@ -671,7 +744,7 @@ its uncertainty, background, its uncertainty, chi-squared, degrees of freedom, d
     </message>
     <message>
         <source>Tableau CSV (*.csv)</source>
-        <translation>CSV table (*.csv)</translation>
+        <translation>CSV files (*.csv)</translation>
     </message>
     <message>
         <source>Comptages enregistrés dans %1</source>
@@ -729,10 +802,6 @@ its uncertainty, background, its uncertainty, chi-squared, degrees of freedom, d
         <translation>Unknown error</translation>
     </message>
     <message>
-        <source>%1 Désintégrations</source>
-        <translation>%1 Disintegrations</translation>
-    </message>
-    <message>
         <source>Moyenne %1, écart moyen %2, écart type %3, activité %4.</source>
         <translation>Mean %1, mean deviation %2, standard deviation %3, activity %4.</translation>
     </message>
@@ -758,7 +827,7 @@ its uncertainty, background, its uncertainty, chi-squared, degrees of freedom, d
     </message>
     <message>
         <source>Compteur Geiger-Muller</source>
-        <translation>Geiger-Muller counter</translation>
+        <translation>Geiger–Müller counter</translation>
     </message>
     <message>
         <source>désintégrations</source>
@@ -842,7 +911,7 @@ its uncertainty, background, its uncertainty, chi-squared, degrees of freedom, d
     </message>
     <message>
         <source>Efface l&apos;histogramme et le nombre de mesures</source>
-        <translation>Clears the histogram and the number of measurements</translation>
+        <translation>Clears the histogram and the number of counts</translation>
     </message>
     <message>
         <source>Cache les repères sous l&apos;histogramme</source>
@@ -894,11 +963,11 @@ its uncertainty, background, its uncertainty, chi-squared, degrees of freedom, d
     </message>
     <message>
         <source>Désintégrations du comptage en cours ou du dernier</source>
-        <translation>Disintegrations of the running or the last count</translation>
+        <translation>Disintegrations of the current or last count</translation>
     </message>
     <message>
         <source>Nombre de mesures</source>
-        <translation>Number of measurements</translation>
+        <translation>Number of counts</translation>
     </message>
     <message>
         <source>Activité en becquerels après Calcul</source>
@@ -966,11 +1035,11 @@ its uncertainty, background, its uncertainty, chi-squared, degrees of freedom, d
     </message>
     <message>
         <source>Loi &amp;normale</source>
-        <translation>Nor&amp;mal law</translation>
+        <translation>Nor&amp;mal distribution</translation>
     </message>
     <message>
         <source>Loi de &amp;Poisson</source>
-        <translation>&amp;Poisson law</translation>
+        <translation>&amp;Poisson distribution</translation>
     </message>
     <message>
         <source>P&amp;lein écran</source>
@@ -998,7 +1067,7 @@ its uncertainty, background, its uncertainty, chi-squared, degrees of freedom, d
     </message>
     <message>
         <source>Agrandir à %1 % : la fenêtre ne tiendrait plus sur l&apos;écran</source>
-        <translation>Zoom to %1 %: the window would no longer fit on the screen</translation>
+        <translation>Cannot zoom to %1%: the window would not fit on the screen</translation>
     </message>
     <message>
         <source>&amp;Taille normale</source>
@@ -1034,18 +1103,27 @@ its uncertainty, background, its uncertainty, chi-squared, degrees of freedom, d
     </message>
     <message numerus="yes">
         <source>%n mesures</source>
-        <translation>
-            <numerusform>%n count</numerusform>
-            <numerusform>%n counts</numerusform>
-        </translation>
+        <translation><numerusform>%Ln count</numerusform><numerusform>%Ln counts</numerusform></translation>
     </message>
     <message>
         <source>Comptages rendus : %1</source>
-        <translation>Counts given back: %1</translation>
+        <translation>Counts restored: %1</translation>
     </message>
     <message>
         <source>Écran trop petit : des commandes n&apos;y tiennent pas.</source>
         <translation>Screen too small: some controls do not fit.</translation>
+    </message>
+    <message>
+        <source>à %1 désintégrations</source>
+        <translation>at %1 disintegrations</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Désintégrations</source>
+        <translation><numerusform>%Ln disintegration</numerusform><numerusform>%Ln disintegrations</numerusform></translation>
+    </message>
+    <message>
+        <source>histogramme</source>
+        <translation>histogram</translation>
     </message>
 </context>
 <context>
@@ -1057,10 +1135,6 @@ its uncertainty, background, its uncertainty, chi-squared, degrees of freedom, d
     <message>
         <source>Source et comptage</source>
         <translation>Source and counting</translation>
-    </message>
-    <message>
-        <source>%1 (T½ = %2 s)</source>
-        <translation>%1 (T½ = %2 s)</translation>
     </message>
     <message>
         <source>Demi-vie choisie</source>
@@ -1081,10 +1155,6 @@ its uncertainty, background, its uncertainty, chi-squared, degrees of freedom, d
     <message>
         <source>&amp;Demi-vie (s) :</source>
         <translation>&amp;Half-life (s):</translation>
-    </message>
-    <message>
-        <source>&amp;Activité initiale (coups/s) :</source>
-        <translation>Initial &amp;activity (counts/s):</translation>
     </message>
     <message>
         <source>&amp;Bruit de fond (coups/s) :</source>
@@ -1108,7 +1178,7 @@ its uncertainty, background, its uncertainty, chi-squared, degrees of freedom, d
     </message>
     <message>
         <source>horloge</source>
-        <translation>clock</translation>
+        <translation>from the clock</translation>
     </message>
     <message>
         <source>&amp;Graine :</source>
@@ -1144,7 +1214,7 @@ its uncertainty, background, its uncertainty, chi-squared, degrees of freedom, d
     </message>
     <message>
         <source>&amp;Enregistrer…</source>
-        <translation>Save to a &amp;file…</translation>
+        <translation>Save to a fi&amp;le…</translation>
     </message>
     <message>
         <source>&amp;Copier</source>
@@ -1168,7 +1238,7 @@ its uncertainty, background, its uncertainty, chi-squared, degrees of freedom, d
     </message>
     <message>
         <source>Lancez une série : l&apos;ajustement de la loi de décroissance s&apos;affichera ici.</source>
-        <translation>Start a series: the fit of the decay law will show here.</translation>
+        <translation>Start a series: the fit of the decay law will appear here.</translation>
     </message>
     <message>
         <source>%1 ± %2</source>
@@ -1204,15 +1274,15 @@ its uncertainty, background, its uncertainty, chi-squared, degrees of freedom, d
     </message>
     <message>
         <source>coups mesurés ± √n</source>
-        <translation>counts measured ± √n</translation>
+        <translation>measured counts ± √n</translation>
     </message>
     <message>
         <source>bruit de fond mesuré</source>
-        <translation>background measured</translation>
+        <translation>measured background</translation>
     </message>
     <message>
         <source>loi, demi-vie de référence</source>
-        <translation>law, reference half-life</translation>
+        <translation>decay law at the reference half-life</translation>
     </message>
     <message>
         <source>ajustement</source>
@@ -1260,7 +1330,7 @@ its uncertainty, background, its uncertainty, chi-squared, degrees of freedom, d
     </message>
     <message>
         <source>Échelle logarit&amp;hmique</source>
-        <translation>&amp;Logarithmic scale</translation>
+        <translation>Lo&amp;garithmic scale</translation>
     </message>
     <message>
         <source>Noya&amp;ux restants</source>
@@ -1324,18 +1394,62 @@ its uncertainty, background, its uncertainty, chi-squared, degrees of freedom, d
     </message>
     <message>
         <source>Demi-vie de référence : %1 s ; écart normalisé z = %2 (rapport de vraisemblance, |T½ mesurée − T½ référence| / u quand l&apos;incertitude est petite) : compatible.</source>
-        <translation>Reference half-life: %1 s; normalised gap z = %2 (likelihood ratio, |measured T½ − reference T½| / u when the uncertainty is small): consistent.</translation>
+        <translation>Reference half-life: %1 s; z-score z = %2 (likelihood ratio, |measured T½ − reference T½| / u when the uncertainty is small): consistent.</translation>
     </message>
     <message>
         <source>Demi-vie de référence : %1 s ; écart normalisé z = %2 (rapport de vraisemblance, |T½ mesurée − T½ référence| / u quand l&apos;incertitude est petite) : non compatible.</source>
-        <translation>Reference half-life: %1 s; normalised gap z = %2 (likelihood ratio, |measured T½ − reference T½| / u when the uncertainty is small): not consistent.</translation>
+        <translation>Reference half-life: %1 s; z-score z = %2 (likelihood ratio, |measured T½ − reference T½| / u when the uncertainty is small): not consistent.</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>T&amp;aux de comptage initial (coups/s) :</source>
+        <translation>Initial counting r&amp;ate (counts/s):</translation>
+    </message>
+    <message>
+        <source>Vide, la série est tirée de l&apos;horloge ; un nombre entier de 0 à 4294967295 redonne la même série.</source>
+        <translation>Empty, the series is drawn from the clock; a whole number from 0 to 4294967295 gives the same series again.</translation>
+    </message>
+    <message>
+        <source>Avancement de la série</source>
+        <translation>Progress of the series</translation>
+    </message>
+    <message>
+        <source>Intervalles de la série</source>
+        <translation>Intervals of the series</translation>
+    </message>
+    <message>
+        <source>Aucune série.</source>
+        <translation>No series.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n intervalle(s) de %1 s, %2 coups en tout, %3 dans le premier, %4 dans le dernier</source>
+        <translation><numerusform>%n interval of %1 s, %2 counts in all, %3 in the first, %4 in the last</numerusform><numerusform>%n intervals of %1 s, %2 counts in all, %3 in the first, %4 in the last</numerusform></translation>
+    </message>
+    <message>
+        <source> ; échelle logarithmique</source>
+        <translation>; logarithmic scale</translation>
+    </message>
+    <message>
+        <source> ; échelle linéaire</source>
+        <translation>; linear scale</translation>
+    </message>
+    <message>
+        <source> ; bruit de fond mesuré : %1 coups par intervalle</source>
+        <translation>; measured background: %1 counts per interval</translation>
+    </message>
+    <message>
+        <source>%1, T½ = %2 s</source>
+        <translation>%1, T½ = %2 s</translation>
     </message>
 </context>
 <context>
     <name>TPanneauStatistiques</name>
     <message>
         <source>Aucun comptage dans l&apos;histogramme : les figures s&apos;afficheront ici dès le premier.</source>
-        <translation>No counts in the histogram: the figures will show here from the first one.</translation>
+        <translation>No counts yet: the figures will appear here after the first count.</translation>
     </message>
     <message>
         <source>la valeur %1</source>
@@ -1347,7 +1461,7 @@ its uncertainty, background, its uncertainty, chi-squared, degrees of freedom, d
     </message>
     <message>
         <source>%1 (loi normale %2, loi de Poisson %3)</source>
-        <translation>%1 (normal law %2, Poisson law %3)</translation>
+        <translation>%1 (normal distribution %2, Poisson distribution %3)</translation>
     </message>
     <message>
         <source>Nombre de comptages N : %1</source>
@@ -1359,11 +1473,11 @@ its uncertainty, background, its uncertainty, chi-squared, degrees of freedom, d
     </message>
     <message>
         <source>Écart type σ (divisé par N, celui de « Calcul », ECARTYPEP d&apos;un tableur) : %1</source>
-        <translation>Standard deviation σ (divided by N, that of “Calculate”, a spreadsheet&apos;s STDEV.P): %1</translation>
+        <translation>Standard deviation σ (divided by N, as “Calculate” computes it; STDEV.P in a spreadsheet): %1</translation>
     </message>
     <message>
         <source>Écart type expérimental s (divisé par N − 1, ECARTYPE d&apos;un tableur) : %1</source>
-        <translation>Experimental standard deviation s (divided by N − 1, a spreadsheet&apos;s STDEV): %1</translation>
+        <translation>Experimental standard deviation s (divided by N − 1; STDEV in a spreadsheet): %1</translation>
     </message>
     <message>
         <source>Écart type expérimental s (divisé par N − 1) : — (un seul comptage)</source>
@@ -1371,7 +1485,7 @@ its uncertainty, background, its uncertainty, chi-squared, degrees of freedom, d
     </message>
     <message>
         <source>Racine de la moyenne √moyenne : %1</source>
-        <translation>Square root of the mean √mean: %1</translation>
+        <translation>Square root of the mean, √mean: %1</translation>
     </message>
     <message>
         <source>σ / √moyenne : %1 (1 pour une source réelle)</source>
@@ -1407,11 +1521,11 @@ its uncertainty, background, its uncertainty, chi-squared, degrees of freedom, d
     </message>
     <message>
         <source>Test du χ² contre une loi de Poisson : pas assez de comptages pour conclure.</source>
-        <translation>χ² test against a Poisson law: not enough counts to conclude.</translation>
+        <translation>χ² test against a Poisson distribution: not enough counts to conclude.</translation>
     </message>
     <message>
         <source>Test du χ² contre une loi de Poisson : χ² = %1 ; %2 ; %3 classes ; %4</source>
-        <translation>χ² test against a Poisson law: χ² = %1; %2; %3 classes; %4</translation>
+        <translation>χ² test against a Poisson distribution: χ² = %1; %2; %3 classes; %4</translation>
     </message>
     <message>
         <source>1 degré de liberté</source>
@@ -1423,11 +1537,11 @@ its uncertainty, background, its uncertainty, chi-squared, degrees of freedom, d
     </message>
     <message>
         <source>Les comptages sont compatibles avec une loi de Poisson (seuil de 5 %).</source>
-        <translation>The counts are consistent with a Poisson law (5 % level).</translation>
+        <translation>The counts are consistent with a Poisson distribution (5% significance level).</translation>
     </message>
     <message>
         <source>Les comptages s&apos;écartent d&apos;une loi de Poisson (seuil de 5 %).</source>
-        <translation>The counts depart from a Poisson law (5 % level).</translation>
+        <translation>The counts are not consistent with a Poisson distribution (5% significance level).</translation>
     </message>
     <message>
         <source>Statistiques des comptages</source>
@@ -1483,7 +1597,7 @@ its uncertainty, background, its uncertainty, chi-squared, degrees of freedom, d
     </message>
     <message>
         <source>Valeur de référence de la source simulée, avec le son : m_ref = %1 (exacte, calculée sur la loi des intervalles)</source>
-        <translation>Reference value of the simulated source, with the sound: m_ref = %1 (exact, computed from the law of the intervals)</translation>
+        <translation>Reference value of the simulated source, with the click: m_ref = %1 (exact, computed from the law of the intervals)</translation>
     </message>
     <message>
         <source>Valeur de référence de la source simulée : m_ref = %1 (exacte, calculée sur la loi des intervalles)</source>
@@ -1491,15 +1605,15 @@ its uncertainty, background, its uncertainty, chi-squared, degrees of freedom, d
     </message>
     <message>
         <source>Écart normalisé |m − m_ref| / u = %1 : le résultat est compatible avec la valeur de référence (écart inférieur ou égal à 2).</source>
-        <translation>Normalised gap |m − m_ref| / u = %1: the result is consistent with the reference value (gap of 2 or less).</translation>
+        <translation>z-score |m − m_ref| / u = %1: the result is consistent with the reference value (z of 2 or less).</translation>
     </message>
     <message>
         <source>Écart normalisé |m − m_ref| / u = %1 : le résultat n&apos;est pas compatible avec la valeur de référence (écart supérieur à 2).</source>
-        <translation>Normalised gap |m − m_ref| / u = %1: the result is not consistent with the reference value (gap above 2).</translation>
+        <translation>z-score |m − m_ref| / u = %1: the result is not consistent with the reference value (z above 2).</translation>
     </message>
     <message>
         <source>L&apos;histogramme mêle des comptages faits avec et sans le son : pas de valeur de référence.</source>
-        <translation>The histogram mixes counts made with and without the sound: no reference value.</translation>
+        <translation>The histogram mixes counts made with and without the click: no reference value.</translation>
     </message>
     <message>
         <source>Les fichiers ne disent pas si le son était actif pendant les comptages : pas de valeur de référence.</source>

@@ -7,8 +7,11 @@
 
 namespace {
 
-// Groups the digits of `chiffres` (ASCII, no sign) in threes from the right.
-QString groupe(const QString& chiffres)
+bool g_anglais = false;
+
+// Groups the digits of `chiffres` (ASCII, no sign) in threes from the right,
+// with `separateur`.
+QString groupe(const QString& chiffres, QChar separateur)
 {
     if (chiffres.size() <= 3)
         return chiffres;
@@ -16,13 +19,24 @@ QString groupe(const QString& chiffres)
     const qsizetype tete = chiffres.size() % 3;
     for (qsizetype i = 0; i < chiffres.size(); ++i) {
         if (i > 0 && (i - tete) % 3 == 0)
-            g += QChar(kEspaceFine);
+            g += separateur;
         g += chiffres[i];
     }
     return g;
 }
 
 } // namespace
+
+void TNombres::ecritEnAnglais(bool anglais)
+{
+    g_anglais = anglais;
+}
+
+QChar TNombres::separateurMilliers() const
+{
+    // English groups with a comma, unless the comma is the decimal mark.
+    return g_anglais && m_separateur != QLatin1String(",") ? QLatin1Char(',') : QChar(kEspaceFine);
+}
 
 TNombres::TNombres(QString separateur)
     : m_separateur(separateur.isEmpty() ? QLocale().decimalPoint() : std::move(separateur))
@@ -32,7 +46,7 @@ TNombres::TNombres(QString separateur)
 QString TNombres::entier(qint64 v) const
 {
     const QString chiffres = QString::number(v < 0 ? -v : v);
-    return (v < 0 ? QStringLiteral("−") : QString()) + groupe(chiffres);
+    return (v < 0 ? QStringLiteral("−") : QString()) + groupe(chiffres, separateurMilliers());
 }
 
 QString TNombres::decimal(double v, int decimales) const
@@ -42,7 +56,7 @@ QString TNombres::decimal(double v, int decimales) const
     QString t = QString::number(std::fabs(v), 'f', decimales);
     const qsizetype point = t.indexOf(QLatin1Char('.'));
     const QString entiers = point < 0 ? t : t.left(point);
-    QString r = groupe(entiers);
+    QString r = groupe(entiers, separateurMilliers());
     if (point >= 0)
         r += m_separateur + t.mid(point + 1);
     // No "-0,00": a negative value that rounds to zero is zero.
@@ -52,7 +66,8 @@ QString TNombres::decimal(double v, int decimales) const
 
 QString TNombres::pourcent(double part, int decimales) const
 {
-    return decimal(100 * part, decimales) + QStringLiteral("\u00A0%");
+    // French puts a no-break space before the sign, English none.
+    return decimal(100 * part, decimales) + (g_anglais ? QStringLiteral("%") : QStringLiteral("\u00A0%"));
 }
 
 QString TNombres::pourcentSignificatif(double part) const

@@ -13,6 +13,11 @@ public:
     explicit TNombres(QString separateur = {});
 
     QString separateur() const { return m_separateur; }
+    // Thousands grouped with a narrow no-break space, "%" after a no-break
+    // space, as French writes them; in English (`ecritEnAnglais(true)`, set
+    // with the program's language), a comma and "%" close up.
+    static void ecritEnAnglais(bool anglais);
+    QChar separateurMilliers() const;
     QString entier(qint64 v) const;
     QString decimal(double v, int decimales) const;
     // A share of 1 as a percentage, with a no-break space before the sign.

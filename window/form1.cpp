@@ -223,7 +223,7 @@ void TForm1::Timer1Timer()
     if (chsound->isChecked() && m_env.son)
         m_env.son->bip();
     const int n = m_comptages->desintegration();
-    Label1->display(tr("%1 Désintégrations").arg(n));
+    Label1->display(tr("%n Désintégrations", nullptr, n));
 }
 
 void TForm1::Timer2Timer()
@@ -321,9 +321,10 @@ QPrinter& TForm1::printer()
 
 void TForm1::comprintClick()
 {
-    // What the dialog proposes to print to a file: "histogramme.pdf"; the
-    // job itself is named after the chart when it is sent.
-    printer().setDocName(QStringLiteral("histogramme"));
+    // What the dialog proposes to print to a file: "histogramme.pdf" (in the
+    // program's language); the job itself is named after the chart when it
+    // is sent.
+    printer().setDocName(tr("histogramme"));
     if (!m_env.printdial(printer()))
         return;
     pic->clearTitle();
@@ -369,7 +370,7 @@ void TForm1::debutRapides(int total)
 
 void TForm1::afficheRapides(int faits, int total)
 {
-    Label1->display(tr("%1 Désintégrations").arg(m_compteur->nbdesint()));
+    Label1->display(tr("%n Désintégrations", nullptr, m_compteur->nbdesint()));
     Label2->display(tr("%n mesures", nullptr, m_compteur->nbmesures()));
     m_barre->montreProgression(faits, total);
     m_barre->montre({TBarreEtat::Activite::Genre::Rapides, 0, faits, total});

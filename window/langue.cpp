@@ -1,5 +1,7 @@
 #include "langue.h"
 
+#include "nombres.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -85,6 +87,7 @@ void installeLangue(Langue l)
         charge(QStringLiteral("complement_qt_fr"), QStringLiteral(":/traductions"));
     }
     derniere() = l;
+    TNombres::ecritEnAnglais(l == Langue::Anglais);
 }
 
 Langue langueInstallee()

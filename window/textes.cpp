@@ -1,6 +1,7 @@
 #include "textes.h"
 
 #include "ajustement.h"
+#include "nombres.h"
 
 #include <QCoreApplication>
 
@@ -32,7 +33,7 @@ namespace {
     QT_TRANSLATE_NOOP("Decroissance", "Le bruit de fond doit être compris entre 0 et 10 coups par seconde."),
     QT_TRANSLATE_NOOP("Decroissance", "Le nombre d'intervalles doit être compris entre 1 et 1000."),
     QT_TRANSLATE_NOOP("Decroissance", "Le temps mort doit être compris entre 0 et 500 µs."),
-    QT_TRANSLATE_NOOP("Decroissance", "L'activité initiale doit être 0 (source retirée) ou comprise entre 1 et 2000 désintégrations détectées par seconde."),
+    QT_TRANSLATE_NOOP("Decroissance", "Le taux de comptage initial doit être 0 (source retirée) ou compris entre 1 et 2000 coups par seconde."),
     QT_TRANSLATE_NOOP("Decroissance", "Il faut au moins 3 intervalles de comptage pour ajuster la décroissance."),
     QT_TRANSLATE_NOOP("Decroissance", "Aucun coup n'a été compté : la décroissance ne peut pas être ajustée."),
     QT_TRANSLATE_NOOP("Decroissance", "Les comptages ne dépassent pas le bruit de fond : la décroissance ne peut pas être ajustée."),
@@ -106,6 +107,8 @@ QString texteSource(std::string_view source)
 
 QString texteLecture(const ErreurLecture& e)
 {
-    return QString::fromStdString(
+    QString t = QString::fromStdString(
         e.texte([](const char* modele) { return QCoreApplication::translate("Lecture", modele).toStdString(); }));
+    // The core groups thousands the French way; the window's own way here.
+    return t.replace(QChar(kEspaceFine), TNombres().separateurMilliers());
 }

@@ -279,7 +279,7 @@ def apres_comptage(app):
     # frequent, once; N is what the live label last read.
     lues = [n.nom for n in noeuds if n.role == pyatspi.ROLE_LABEL and n.nom.endswith(" Désintégrations")]
     n = lues[0].split()[0] if len(lues) == 1 else "0"
-    attendu = f"1 comptage, de {n} à {n} désintégrations ; le plus fréquent : {n} (1 fois)."
+    attendu = f"1 comptage, de {n} désintégrations."
     if resume != attendu:
         echecs.append(f"the chart's summary is \"{resume}\", the label read \"{n}\": expected \"{attendu}\"")
     return echecs, noeuds

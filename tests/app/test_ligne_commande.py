@@ -10,6 +10,7 @@ import csv
 import io
 import math
 import os
+import re
 import subprocess
 import sys
 
@@ -133,6 +134,20 @@ for variables, aide, erreur in LANGUES:
     check(f"language {variables}", aide in h.stdout and e.stderr.startswith(erreur) and e.returncode == 2 and
           c.stdout.splitlines()[0] == "numéro;désintégrations;durée (s);coefficient (ms);source;son",
           f"{h.stdout[:300]!r} {e.stderr!r} {c.stdout[:80]!r}")
+    # Every line of the help within a terminal's 80 columns, none broken short.
+    longues = [l for l in h.stdout.splitlines() if len(l) > 80]
+    check(f"help within 80 columns {variables}", not longues, repr(longues))
+    # (a line followed by one of the same option's whose first word would have fit on it)
+    courtes = [l for l, suivante in zip(h.stdout.splitlines(), h.stdout.splitlines()[1:])
+               if suivante.startswith(" " * 21) and suivante.strip() and len(l) + 1 + len(suivante.split()[0]) <= 79]
+    check(f"help not broken early {variables}", not courtes, repr(courtes))
+    if aide == "Shows this help.":
+        # In English, no French word outside the options' own names (and the
+        # CSV header's, said to be French).
+        texte = re.sub(r"--[a-z-]+|<[A-Z]+>", "", h.stdout)
+        francais = re.findall(r"\b(le|la|les|des|du|et|est|pas|avec|comptages?|désintégrations?|série|bruit|fond|"
+                              r"horloge|graine|activité|défaut|intervalles?|coups|secondes)\b", texte, re.I)
+        check(f"help in English {variables}", not francais, repr(francais))
 
 r = run("--version")
 check("--version", r.returncode == 0 and r.stdout.strip().startswith("radioactivite "), r.stdout)

@@ -85,7 +85,7 @@ TEST(Decroissance, SettingsOutOfRangeAreRefusedWithTheirMessage)
 {
     const char* demiVie = "La demi-vie doit être comprise entre 1 s et 24 h.";
     const char* activite =
-        "L'activité initiale doit être 0 (source retirée) ou comprise entre 1 et 2000 désintégrations détectées par seconde.";
+        "Le taux de comptage initial doit être 0 (source retirée) ou compris entre 1 et 2000 coups par seconde.";
     const char* bruit = "Le bruit de fond doit être compris entre 0 et 10 coups par seconde.";
     const char* intervalle = "L'intervalle de comptage doit être compris entre 1 et 60 s.";
     const char* nombreIntervalles = "Le nombre d'intervalles doit être compris entre 1 et 1000.";

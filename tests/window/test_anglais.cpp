@@ -7,7 +7,19 @@
 #include "textes.h"
 #include "sources.h"
 
+#include "ecran.h"
+
+#include <QAccessible>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTextDocumentFragment>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QLabel>
@@ -22,6 +34,7 @@ private slots:
     void desktopLanguage_data();
     void desktopLanguage();
     void lessonInEnglish();
+    void noFrenchWordInEnglish();
 };
 
 void TestAnglais::desktopLanguage_data()
@@ -71,7 +84,7 @@ void TestAnglais::lessonInEnglish()
     QCOMPARE(langueDuBureau(), Langue::Anglais);
     QCOMPARE(QLocale().decimalPoint(), QStringLiteral("."));
     Lecon l({}, QString());
-    QCOMPARE(l.form->windowTitle(), QStringLiteral("Geiger-Muller counter"));
+    QCOMPARE(l.form->windowTitle(), QStringLiteral("Geiger–Müller counter"));
     QCOMPARE(l.bouton("comone")->text(), QStringLiteral("Count"));
     QCOMPARE(l.bouton("comcalc")->text(), QStringLiteral("Calculate"));
     QCOMPARE(l.texte("Label3"), QStringLiteral("Counting time (s)"));
@@ -85,13 +98,13 @@ void TestAnglais::lessonInEnglish()
     long somme = 0;
     for (int k = 0; k < 3; ++k) {
         QTest::mouseClick(l.bouton("comone"), Qt::LeftButton);
-        QCOMPARE(l.get<QLabel>("etat")->text(), QStringLiteral("Counting: 0 s of 3"));
+        QCOMPARE(l.get<QLabel>("etat")->text(), QStringLiteral("Counting: 0 of 3 s"));
         l.finirComptage();
         somme += l.compteur().nbdesint();
         if (k == 0)
             QCOMPARE(l.texte("Label2"), QStringLiteral("1 count"));
     }
-    QCOMPARE(l.texte("Label1"), QStringLiteral("%1 Disintegrations").arg(l.compteur().nbdesint()));
+    QCOMPARE(l.texte("Label1"), QStringLiteral("%1 disintegration%2").arg(l.compteur().nbdesint()).arg(l.compteur().nbdesint() == 1 ? "" : "s"));
     QCOMPARE(l.texte("Label2"), QStringLiteral("3 counts"));
     QCOMPARE(l.get<QLabel>("nombreComptages")->text(), QStringLiteral("3 counts in the histogram"));
     QTest::mouseClick(l.bouton("comcalc"), Qt::LeftButton);
@@ -119,7 +132,7 @@ void TestAnglais::lessonInEnglish()
     QTRY_VERIFY(QApplication::activePopupWidget());
     QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_A); // Add counts…
     QTRY_COMPARE(l.erreurs.size(), 1);
-    QCOMPARE(l.erreurs[0], QStringLiteral("“group-b.csv”, line 3: the number of disintegrations “3,5” is not a whole number from 0."));
+    QCOMPARE(l.erreurs[0], QStringLiteral("“group-b.csv”, line 3: the number of disintegrations “3,5” is not a whole number of 0 or more."));
     QCOMPARE(l.compteur().mesures().size(), std::size_t{3});
     for (const char* modele : kModelesLecture)
         QVERIFY2(QCoreApplication::translate("Lecture", modele) != QString::fromUtf8(modele), modele);
@@ -157,6 +170,132 @@ void TestAnglais::lessonInEnglish()
     for (const DescriptionSource& d : kSources)
         for (std::string_view t : {d.menu, d.etat, d.aide})
             QVERIFY2(texteSource(t) != QString::fromUtf8(t.data(), qsizetype(t.size())), t.data());
+}
+
+namespace {
+// Every text a user reads or hears in `w` and its children: window titles,
+// labels, buttons, group titles, menus, tooltips, placeholders, list items,
+// table headers, and what a screen reader is given.
+QStringList textesDe(QWidget* w)
+{
+    QStringList t;
+    QList<QWidget*> tous = w->findChildren<QWidget*>();
+    tous.prepend(w);
+    for (QWidget* e : tous) {
+        t << e->windowTitle() << e->toolTip() << e->accessibleName() << e->accessibleDescription();
+        if (auto* i = QAccessible::queryAccessibleInterface(e))
+            t << i->text(QAccessible::Name) << i->text(QAccessible::Description);
+        if (auto* l = qobject_cast<QLabel*>(e))
+            t << QTextDocumentFragment::fromHtml(l->text()).toPlainText();
+        if (auto* b = qobject_cast<QAbstractButton*>(e))
+            t << b->text();
+        if (auto* g = qobject_cast<QGroupBox*>(e))
+            t << g->title();
+        if (auto* c = qobject_cast<QComboBox*>(e))
+            for (int k = 0; k < c->count(); ++k)
+                t << c->itemText(k);
+        if (auto* le = qobject_cast<QLineEdit*>(e))
+            t << le->placeholderText();
+        if (auto* sp = qobject_cast<QAbstractSpinBox*>(e))
+            t << sp->specialValueText() << sp->text();
+        if (auto* tw = qobject_cast<QTableWidget*>(e))
+            for (int k = 0; k < tw->columnCount(); ++k)
+                t << (tw->horizontalHeaderItem(k) ? tw->horizontalHeaderItem(k)->text() : QString());
+        for (QAction* a : e->actions())
+            t << a->text() << a->toolTip();
+    }
+    t.removeAll(QString());
+    return t;
+}
+
+// What gives a French text away in an English window: its words, and its
+// typography (a space before : ; ? ! or %, guillemets, thousands grouped
+// with a narrow space).
+QString francais(const QString& texte)
+{
+    static const QRegularExpression mots(QStringLiteral(
+        "\\b(le|la|les|des|du|une|est|et|pas|sur|dans|avec|pour|aucun|aucune|comptages?|désintégrations?|moyenne|"
+        "écarts?|bruit|fond|séries?|demi-vie|intervalles?|coups|noyaux|loi|lois|mesures|fenêtre|fichiers?|"
+        "enregistrer|ouvrir|horloge|graine|activité|incertitude|référence|résultat|tracée|échelle|linéaire|"
+        "logarithmique|attendus|premier|dernier|secondes|taux|serveur|muets|clics|avancement|tableau|réglage|"
+        "source simulée|valeur|fois)\\b"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression typographie(QStringLiteral("[ \\x{00A0}\\x{202F}][:;?!%]|[«»]|\\d\\x{202F}\\d"));
+    if (const auto m = mots.match(texte); m.hasMatch())
+        return m.captured(0);
+    if (const auto m = typographie.match(texte); m.hasMatch())
+        return m.captured(0);
+    return {};
+}
+} // namespace
+
+// Every window of a lesson in English, with its figures, the laws and a
+// decay series: no French word and no French typography, outside the
+// program's name.
+void TestAnglais::noFrenchWordInEnglish()
+{
+    Lecon l({}, QString());
+    l.form->show();
+    QVERIFY(QTest::qWaitForWindowActive(l.form.get()));
+    l.nombreRapides = 1200; // over a thousand: how thousands are written
+    l.get<QAction>("actionRapidesAutre")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!l.form->rapidesEnCours(), 30000);
+    QTest::mouseClick(l.bouton("comcalc"), Qt::LeftButton);
+    l.get<QAction>("actionLoiPoisson")->trigger();
+    l.get<QAction>("actionLoiNormale")->trigger();
+    QStringList fautes;
+    int lus = 0;
+    const auto lit = [&](QWidget* w) {
+        for (QString t : textesDe(w)) {
+            ++lus;
+            t.remove(QLatin1Char('&')); // the Alt letters' marks
+            if (const QString f = francais(t); !f.isEmpty())
+                fautes << QStringLiteral("%1: “%2” in “%3”").arg(w->objectName(), f, t);
+        }
+    };
+    lit(l.form.get());
+    // Each window read, then closed: offscreen, the main window gets the
+    // keys back only so.
+    for (const auto& [touche, nom] : {std::pair{"F3", "statistiques"}, {"F4", "convergence"}}) {
+        l.form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(l.form.get()));
+        QTest::keySequence(l.form->windowHandle(), QKeySequence(QLatin1String(touche)));
+        auto* w = l.form->findChild<QWidget*>(QLatin1String(nom));
+        QVERIFY2(w, touche);
+        QTRY_VERIFY(w->isVisible());
+        lit(w);
+        w->close();
+    }
+    l.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(l.form.get()));
+    QTest::keyClick(l.form.get(), Qt::Key_O, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_R); // Radioactive decay…
+    auto* labo = l.form->findChild<QWidget*>(QStringLiteral("laboratoire"));
+    QVERIFY(labo);
+    QTRY_VERIFY(labo->isVisible());
+    for (auto [nom, valeur] : {std::pair{"intervalles", 40}, {"intervalle", 10}})
+        labo->findChild<QSpinBox*>(QLatin1String(nom))->setValue(valeur);
+    labo->findChild<QLineEdit*>(QStringLiteral("graine"))->setText(QStringLiteral("12"));
+    auto* mesurer = labo->findChild<QPushButton*>(QStringLiteral("mesurerBruit"));
+    QTest::mouseClick(mesurer, Qt::LeftButton);
+    QTRY_VERIFY(mesurer->isEnabled());
+    QTest::mouseClick(labo->findChild<QPushButton*>(QStringLiteral("lancer")), Qt::LeftButton);
+    QTRY_VERIFY(mesurer->isEnabled());
+    for (const char* c : {"log", "noyaux", "loi"})
+        labo->findChild<QCheckBox*>(QLatin1String(c))->setChecked(true);
+    lit(labo);
+    // The lines said without a window.
+    for (const std::string& m : {messageSansEcran(Langue::Anglais), messageSansEcran(Langue::Anglais, "foo", "xcb, offscreen")})
+        if (const QString f = francais(QString::fromStdString(m)); !f.isEmpty())
+            fautes << QStringLiteral("no display: “%1” in “%2”").arg(f, QString::fromStdString(m));
+    QVERIFY(lus > 200);
+    fautes.removeDuplicates();
+    QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(QLatin1Char('\n'))));
+    // Thousands with a comma, as English writes them.
+    QVERIFY2(l.get<QLabel>("nombreComptages")->text().startsWith(QStringLiteral("1,200 counts")),
+             qPrintable(l.get<QLabel>("nombreComptages")->text()));
+    QCOMPARE(l.texte("Label2"), QStringLiteral("1,200 counts"));
 }
 
 QTEST_MAIN(TestAnglais)
