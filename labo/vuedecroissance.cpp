@@ -155,12 +155,12 @@ QString texteResultat(const TModeleDecroissance& m, const TNombres& n)
     QStringList l;
     if (a.tempsMortUs > 0)
         l << QCoreApplication::translate("TLaboratoire", "Ajustement de la loi de décroissance (quasi-vraisemblance, temps mort de %3 µs pris en compte) : "
-                "T½ = %1 s ; activité initiale A0 = %2 coups/s.")
+                "T½ = %1 s ; taux de comptage initial A0 = %2 coups/s.")
                  .arg(ecrit(n, a.demiVieS, a.uDemiVieS), ecrit(n, a.activite, a.uActivite),
                       n.entier(std::lround(a.tempsMortUs)));
     else
         l << QCoreApplication::translate("TLaboratoire", "Ajustement de la loi de décroissance (maximum de vraisemblance, comptages de Poisson) : T½ = %1 s ; "
-                "activité initiale A0 = %2 coups/s.")
+                "taux de comptage initial A0 = %2 coups/s.")
                  .arg(ecrit(n, a.demiVieS, a.uDemiVieS), ecrit(n, a.activite, a.uActivite));
     if (a.bruitMesure)
         l << QCoreApplication::translate("TLaboratoire", "Bruit de fond soustrait : %1 coups/s (mesuré : %2).").arg(ecrit(n, a.bruitDeFond, a.uBruitDeFond), mesure);

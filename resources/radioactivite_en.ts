@@ -621,15 +621,24 @@
     </message>
     <message numerus="yes">
         <source>%1 comptage(s), tous de %2 désintégrations.</source>
-        <translation><numerusform>%1 count, of %2 disintegrations.</numerusform><numerusform>%1 counts, all of %2 disintegrations.</numerusform></translation>
+        <translation>
+            <numerusform>%1 count, of %2 disintegrations.</numerusform>
+            <numerusform>%1 counts, all of %2 disintegrations.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%1 comptage(s), de %2 à %3 désintégrations ; le plus fréquent : %4 (%5).</source>
-        <translation><numerusform>%1 count, from %2 to %3 disintegrations; the most frequent: %4 (%5).</numerusform><numerusform>%1 counts, from %2 to %3 disintegrations; the most frequent: %4 (%5).</numerusform></translation>
+        <translation>
+            <numerusform>%1 count, from %2 to %3 disintegrations; the most frequent: %4 (%5).</numerusform>
+            <numerusform>%1 counts, from %2 to %3 disintegrations; the most frequent: %4 (%5).</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n fois</source>
-        <translation><numerusform>%n time</numerusform><numerusform>%n times</numerusform></translation>
+        <translation>
+            <numerusform>%n time</numerusform>
+            <numerusform>%n times</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1103,7 +1112,10 @@
     </message>
     <message numerus="yes">
         <source>%n mesures</source>
-        <translation><numerusform>%Ln count</numerusform><numerusform>%Ln counts</numerusform></translation>
+        <translation>
+            <numerusform>%Ln count</numerusform>
+            <numerusform>%Ln counts</numerusform>
+        </translation>
     </message>
     <message>
         <source>Comptages rendus : %1</source>
@@ -1119,7 +1131,10 @@
     </message>
     <message numerus="yes">
         <source>%n Désintégrations</source>
-        <translation><numerusform>%Ln disintegration</numerusform><numerusform>%Ln disintegrations</numerusform></translation>
+        <translation>
+            <numerusform>%Ln disintegration</numerusform>
+            <numerusform>%Ln disintegrations</numerusform>
+        </translation>
     </message>
     <message>
         <source>histogramme</source>
@@ -1245,10 +1260,6 @@
         <translation>%1 ± %2</translation>
     </message>
     <message>
-        <source>Ajustement de la loi de décroissance (maximum de vraisemblance, comptages de Poisson) : T½ = %1 s ; activité initiale A0 = %2 coups/s.</source>
-        <translation>Fit of the decay law (maximum likelihood, Poisson counts): T½ = %1 s; initial activity A0 = %2 counts/s.</translation>
-    </message>
-    <message>
         <source>Bruit de fond non mesuré : rien n&apos;est soustrait, et la demi-vie en est surestimée (Mesurer le bruit de fond).</source>
         <translation>Background not measured: nothing is subtracted, and the half-life comes out too long (Measure the background).</translation>
     </message>
@@ -1357,10 +1368,6 @@
         <translation>Background measured: %1 counts/s (%2).</translation>
     </message>
     <message>
-        <source>Ajustement de la loi de décroissance (quasi-vraisemblance, temps mort de %3 µs pris en compte) : T½ = %1 s ; activité initiale A0 = %2 coups/s.</source>
-        <translation>Fit of the decay law (quasi-likelihood, dead time of %3 µs taken into account): T½ = %1 s; initial activity A0 = %2 counts/s.</translation>
-    </message>
-    <message>
         <source>Bruit de fond soustrait : %1 coups/s (mesuré : %2).</source>
         <translation>Background subtracted: %1 counts/s (measured: %2).</translation>
     </message>
@@ -1426,7 +1433,10 @@
     </message>
     <message numerus="yes">
         <source>%n intervalle(s) de %1 s, %2 coups en tout, %3 dans le premier, %4 dans le dernier</source>
-        <translation><numerusform>%n interval of %1 s, %2 counts in all, %3 in the first, %4 in the last</numerusform><numerusform>%n intervals of %1 s, %2 counts in all, %3 in the first, %4 in the last</numerusform></translation>
+        <translation>
+            <numerusform>%n interval of %1 s, %2 counts in all, %3 in the first, %4 in the last</numerusform>
+            <numerusform>%n intervals of %1 s, %2 counts in all, %3 in the first, %4 in the last</numerusform>
+        </translation>
     </message>
     <message>
         <source> ; échelle logarithmique</source>
@@ -1443,6 +1453,14 @@
     <message>
         <source>%1, T½ = %2 s</source>
         <translation>%1, T½ = %2 s</translation>
+    </message>
+    <message>
+        <source>Ajustement de la loi de décroissance (quasi-vraisemblance, temps mort de %3 µs pris en compte) : T½ = %1 s ; taux de comptage initial A0 = %2 coups/s.</source>
+        <translation>Fit of the decay law (quasi-likelihood, dead time of %3 µs taken into account): T½ = %1 s; initial counting rate A0 = %2 counts/s.</translation>
+    </message>
+    <message>
+        <source>Ajustement de la loi de décroissance (maximum de vraisemblance, comptages de Poisson) : T½ = %1 s ; taux de comptage initial A0 = %2 coups/s.</source>
+        <translation>Fit of the decay law (maximum likelihood, Poisson counts): T½ = %1 s; initial counting rate A0 = %2 counts/s.</translation>
     </message>
 </context>
 <context>

@@ -621,15 +621,24 @@
     </message>
     <message numerus="yes">
         <source>%1 comptage(s), tous de %2 désintégrations.</source>
-        <translation><numerusform>%1 comptage, de %2 désintégrations.</numerusform><numerusform>%1 comptages, tous de %2 désintégrations.</numerusform></translation>
+        <translation>
+            <numerusform>%1 comptage, de %2 désintégrations.</numerusform>
+            <numerusform>%1 comptages, tous de %2 désintégrations.</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%1 comptage(s), de %2 à %3 désintégrations ; le plus fréquent : %4 (%5).</source>
-        <translation><numerusform>%1 comptage, de %2 à %3 désintégrations ; le plus fréquent : %4 (%5).</numerusform><numerusform>%1 comptages, de %2 à %3 désintégrations ; le plus fréquent : %4 (%5).</numerusform></translation>
+        <translation>
+            <numerusform>%1 comptage, de %2 à %3 désintégrations ; le plus fréquent : %4 (%5).</numerusform>
+            <numerusform>%1 comptages, de %2 à %3 désintégrations ; le plus fréquent : %4 (%5).</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n fois</source>
-        <translation><numerusform>%n fois</numerusform><numerusform>%n fois</numerusform></translation>
+        <translation>
+            <numerusform>%n fois</numerusform>
+            <numerusform>%n fois</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1122,7 +1131,10 @@
     </message>
     <message numerus="yes">
         <source>%n Désintégrations</source>
-        <translation><numerusform>%n Désintégrations</numerusform><numerusform>%n Désintégrations</numerusform></translation>
+        <translation>
+            <numerusform>%n Désintégrations</numerusform>
+            <numerusform>%n Désintégrations</numerusform>
+        </translation>
     </message>
     <message>
         <source>histogramme</source>
@@ -1245,10 +1257,6 @@
     </message>
     <message>
         <source>%1 ± %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ajustement de la loi de décroissance (maximum de vraisemblance, comptages de Poisson) : T½ = %1 s ; activité initiale A0 = %2 coups/s.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1419,10 +1427,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ajustement de la loi de décroissance (quasi-vraisemblance, temps mort de %3 µs pris en compte) : T½ = %1 s ; activité initiale A0 = %2 coups/s.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Bruit de fond soustrait : %1 coups/s (mesuré : %2).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1448,6 +1452,14 @@
     </message>
     <message>
         <source>%1, T½ = %2 s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajustement de la loi de décroissance (quasi-vraisemblance, temps mort de %3 µs pris en compte) : T½ = %1 s ; taux de comptage initial A0 = %2 coups/s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajustement de la loi de décroissance (maximum de vraisemblance, comptages de Poisson) : T½ = %1 s ; taux de comptage initial A0 = %2 coups/s.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
