@@ -19,7 +19,7 @@ using etapes::premiereImage;
 int main(int argc, char** argv)
 {
     etape("main");
-    auto garde = std::make_unique<GardeEcran>();
+    auto garde = std::make_unique<GardeEcran>(langueRetenue());
     QApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C"); // the marks' decimal points
     etape("QApplication");

@@ -12,7 +12,7 @@ int main(int argc, char** argv)
 {
     if (demandeLigneDeCommande(argc, argv))
         return lanceLigneDeCommande(argc, argv);
-    auto garde = std::make_unique<GardeEcran>();
+    auto garde = std::make_unique<GardeEcran>(langueRetenue());
     TApplication app(argc, argv);
     garde.reset();
     TForm1 form1(environnementReel());
