@@ -25,7 +25,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 # holds only the VNC plugin; Wayland's is in qt6-wayland, without which a
 # Wayland desktop runs the program through XWayland.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-freefont-ttf, qt6-translations-l10n")
+# libpulse0 and libcups2 are loaded when first needed (the click, a print
+# queue's check), so shlibdeps does not see them.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-freefont-ttf, qt6-translations-l10n, libpulse0, libcups2")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://${RADIO_ADRESSE_WEB}")
 # apt installs the first choice when neither is there: Debian 12's own
 # server (PipeWire) rather than a second one beside it.

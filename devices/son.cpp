@@ -10,11 +10,14 @@
 #include <pulse/stream.h>
 #include <pulse/thread-mainloop.h>
 
+#include <dlfcn.h>
+
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <numbers>
+#include <type_traits>
 
 std::vector<std::int16_t> echantillonsBip(int taux)
 {
@@ -34,11 +37,82 @@ std::vector<std::int16_t> echantillonsBip(int taux)
 
 namespace {
 
+// The sound server's client library, loaded when "Son" is first ticked
+// rather than linked: linked, it and its codecs (FLAC, Vorbis, Opus, MP3)
+// were mapped at every start, 1.1 MiB and 1 ms before the window showed,
+// for a click most lessons never play. Without it the clicks are silent,
+// as without a server.
+struct Pulse {
+    decltype(&pa_context_connect) context_connect = nullptr;
+    decltype(&pa_context_disconnect) context_disconnect = nullptr;
+    decltype(&pa_context_errno) context_errno = nullptr;
+    decltype(&pa_context_get_state) context_get_state = nullptr;
+    decltype(&pa_context_new) context_new = nullptr;
+    decltype(&pa_context_set_state_callback) context_set_state_callback = nullptr;
+    decltype(&pa_context_unref) context_unref = nullptr;
+    decltype(&pa_stream_connect_playback) stream_connect_playback = nullptr;
+    decltype(&pa_stream_disconnect) stream_disconnect = nullptr;
+    decltype(&pa_stream_get_state) stream_get_state = nullptr;
+    decltype(&pa_stream_new) stream_new = nullptr;
+    decltype(&pa_stream_set_state_callback) stream_set_state_callback = nullptr;
+    decltype(&pa_stream_unref) stream_unref = nullptr;
+    decltype(&pa_stream_writable_size) stream_writable_size = nullptr;
+    decltype(&pa_stream_write) stream_write = nullptr;
+    decltype(&pa_threaded_mainloop_free) threaded_mainloop_free = nullptr;
+    decltype(&pa_threaded_mainloop_get_api) threaded_mainloop_get_api = nullptr;
+    decltype(&pa_threaded_mainloop_lock) threaded_mainloop_lock = nullptr;
+    decltype(&pa_threaded_mainloop_new) threaded_mainloop_new = nullptr;
+    decltype(&pa_threaded_mainloop_start) threaded_mainloop_start = nullptr;
+    decltype(&pa_threaded_mainloop_stop) threaded_mainloop_stop = nullptr;
+    decltype(&pa_threaded_mainloop_unlock) threaded_mainloop_unlock = nullptr;
+    bool present = false;
+};
+
+const Pulse& pulse()
+{
+    static const Pulse p = [] {
+        Pulse r;
+        void* bibliotheque = dlopen("libpulse.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!bibliotheque)
+            return r;
+        bool tout = true;
+        const auto f = [&](auto& pointeur, const char* nom) {
+            pointeur = reinterpret_cast<std::remove_reference_t<decltype(pointeur)>>(dlsym(bibliotheque, nom));
+            tout = tout && pointeur;
+        };
+        f(r.context_connect, "pa_context_connect");
+        f(r.context_disconnect, "pa_context_disconnect");
+        f(r.context_errno, "pa_context_errno");
+        f(r.context_get_state, "pa_context_get_state");
+        f(r.context_new, "pa_context_new");
+        f(r.context_set_state_callback, "pa_context_set_state_callback");
+        f(r.context_unref, "pa_context_unref");
+        f(r.stream_connect_playback, "pa_stream_connect_playback");
+        f(r.stream_disconnect, "pa_stream_disconnect");
+        f(r.stream_get_state, "pa_stream_get_state");
+        f(r.stream_new, "pa_stream_new");
+        f(r.stream_set_state_callback, "pa_stream_set_state_callback");
+        f(r.stream_unref, "pa_stream_unref");
+        f(r.stream_writable_size, "pa_stream_writable_size");
+        f(r.stream_write, "pa_stream_write");
+        f(r.threaded_mainloop_free, "pa_threaded_mainloop_free");
+        f(r.threaded_mainloop_get_api, "pa_threaded_mainloop_get_api");
+        f(r.threaded_mainloop_lock, "pa_threaded_mainloop_lock");
+        f(r.threaded_mainloop_new, "pa_threaded_mainloop_new");
+        f(r.threaded_mainloop_start, "pa_threaded_mainloop_start");
+        f(r.threaded_mainloop_stop, "pa_threaded_mainloop_stop");
+        f(r.threaded_mainloop_unlock, "pa_threaded_mainloop_unlock");
+        r.present = tout;
+        return r;
+    }();
+    return p;
+}
+
 // The loop's lock for one scope.
 class Verrou {
 public:
-    explicit Verrou(pa_threaded_mainloop* boucle) : m_boucle(boucle) { pa_threaded_mainloop_lock(m_boucle); }
-    ~Verrou() { pa_threaded_mainloop_unlock(m_boucle); }
+    explicit Verrou(pa_threaded_mainloop* boucle) : m_boucle(boucle) { pulse().threaded_mainloop_lock(m_boucle); }
+    ~Verrou() { pulse().threaded_mainloop_unlock(m_boucle); }
     Verrou(const Verrou&) = delete;
     Verrou& operator=(const Verrou&) = delete;
 
@@ -89,16 +163,20 @@ SonPulse::~SonPulse()
         Verrou v(m_boucle);
         libere();
     }
-    pa_threaded_mainloop_stop(m_boucle);
-    pa_threaded_mainloop_free(m_boucle);
+    pulse().threaded_mainloop_stop(m_boucle);
+    pulse().threaded_mainloop_free(m_boucle);
 }
 
 void SonPulse::prepare()
 {
+    if (!pulse().present) {
+        signale(QT_TRANSLATE_NOOP("Son", "la bibliothèque du serveur de son (libpulse) est absente"));
+        return;
+    }
     if (!m_boucle) {
-        m_boucle = pa_threaded_mainloop_new();
-        if (m_boucle && pa_threaded_mainloop_start(m_boucle) < 0) {
-            pa_threaded_mainloop_free(m_boucle);
+        m_boucle = pulse().threaded_mainloop_new();
+        if (m_boucle && pulse().threaded_mainloop_start(m_boucle) < 0) {
+            pulse().threaded_mainloop_free(m_boucle);
             m_boucle = nullptr;
         }
         if (!m_boucle) {
@@ -155,10 +233,10 @@ bool SonPulse::joue()
         const std::size_t octets = bip.size() * sizeof(std::int16_t);
         // No room means the server is not playing what it has: skip this
         // click rather than wait for it.
-        const std::size_t place = pa_stream_writable_size(m_stream);
+        const std::size_t place = pulse().stream_writable_size(m_stream);
         if (place == static_cast<std::size_t>(-1) || place < octets)
             return false;
-        if (pa_stream_write(m_stream, bip.data(), octets, nullptr, 0, PA_SEEK_RELATIVE) != 0)
+        if (pulse().stream_write(m_stream, bip.data(), octets, nullptr, 0, PA_SEEK_RELATIVE) != 0)
             return false;
         const std::int64_t duree = static_cast<std::int64_t>(bip.size()) * 1'000'000'000 / kTauxEchantillons;
         m_finDernierBipNs = (enSuite ? m_finDernierBipNs : maintenant) + duree;
@@ -170,7 +248,7 @@ bool SonPulse::joue()
         signale(raisonSon(PA_ERR_TIMEOUT));
         break;
     case State::Lost:
-        signale(raisonSon(m_contexte ? pa_context_errno(m_contexte) : PA_ERR_UNKNOWN));
+        signale(raisonSon(m_contexte ? pulse().context_errno(m_contexte) : PA_ERR_UNKNOWN));
         if (monotonicNowNs() - m_attempt < kRetryNs)
             return false;
         break;
@@ -188,12 +266,12 @@ SonPulse::State SonPulse::state() const
 {
     if (!m_contexte)
         return State::Closed;
-    const pa_context_state_t c = pa_context_get_state(m_contexte);
+    const pa_context_state_t c = pulse().context_get_state(m_contexte);
     if (!PA_CONTEXT_IS_GOOD(c) || m_streamRefused)
         return State::Lost;
     if (!m_stream)
         return State::Connecting;
-    const pa_stream_state_t f = pa_stream_get_state(m_stream);
+    const pa_stream_state_t f = pulse().stream_get_state(m_stream);
     if (!PA_STREAM_IS_GOOD(f))
         return State::Lost;
     return f == PA_STREAM_READY ? State::Ready : State::Connecting;
@@ -202,30 +280,30 @@ SonPulse::State SonPulse::state() const
 void SonPulse::connecte()
 {
     m_attempt = monotonicNowNs();
-    m_contexte = pa_context_new(pa_threaded_mainloop_get_api(m_boucle), "Radioactivité");
+    m_contexte = pulse().context_new(pulse().threaded_mainloop_get_api(m_boucle), "Radioactivité");
     if (!m_contexte)
         return;
-    pa_context_set_state_callback(m_contexte, &SonPulse::surContexte, this);
+    pulse().context_set_state_callback(m_contexte, &SonPulse::surContexte, this);
     // A failed connect shows as a failed context.
-    pa_context_connect(m_contexte, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr);
+    pulse().context_connect(m_contexte, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr);
 }
 
 void SonPulse::surContexte(pa_context* contexte, void* self)
 {
     // On the loop's thread, with its lock held.
     auto* son = static_cast<SonPulse*>(self);
-    if (pa_context_get_state(contexte) != PA_CONTEXT_READY || son->m_stream)
+    if (pulse().context_get_state(contexte) != PA_CONTEXT_READY || son->m_stream)
         return;
     pa_sample_spec format{};
     format.format = PA_SAMPLE_S16LE;
     format.rate = kTauxEchantillons;
     format.channels = 1;
-    son->m_stream = pa_stream_new(contexte, "clic", &format, nullptr);
+    son->m_stream = pulse().stream_new(contexte, "clic", &format, nullptr);
     if (!son->m_stream) {
         son->m_streamRefused = true;
         return;
     }
-    pa_stream_set_state_callback(son->m_stream, &SonPulse::surFlux, son);
+    pulse().stream_set_state_callback(son->m_stream, &SonPulse::surFlux, son);
     // Room for four clicks (each, into a quiet stream, with its silence
     // before), so that clicks in a row never find the buffer full, and a
     // frozen server leaves at most four to play late. Playback starts as
@@ -237,28 +315,28 @@ void SonPulse::surContexte(pa_context* contexte, void* self)
     attr.prebuf = octets;
     attr.minreq = octets;
     attr.fragsize = static_cast<std::uint32_t>(-1);
-    if (pa_stream_connect_playback(son->m_stream, nullptr, &attr, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0)
+    if (pulse().stream_connect_playback(son->m_stream, nullptr, &attr, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0)
         son->m_streamRefused = true;
 }
 
 void SonPulse::surFlux(pa_stream* flux, void* self)
 {
-    if (pa_stream_get_state(flux) == PA_STREAM_READY)
+    if (pulse().stream_get_state(flux) == PA_STREAM_READY)
         static_cast<SonPulse*>(self)->m_everReady = true;
 }
 
 void SonPulse::libere() noexcept
 {
     if (m_stream) {
-        pa_stream_set_state_callback(m_stream, nullptr, nullptr);
-        pa_stream_disconnect(m_stream);
-        pa_stream_unref(m_stream);
+        pulse().stream_set_state_callback(m_stream, nullptr, nullptr);
+        pulse().stream_disconnect(m_stream);
+        pulse().stream_unref(m_stream);
         m_stream = nullptr;
     }
     if (m_contexte) {
-        pa_context_set_state_callback(m_contexte, nullptr, nullptr);
-        pa_context_disconnect(m_contexte);
-        pa_context_unref(m_contexte);
+        pulse().context_set_state_callback(m_contexte, nullptr, nullptr);
+        pulse().context_disconnect(m_contexte);
+        pulse().context_unref(m_contexte);
         m_contexte = nullptr;
     }
     m_streamRefused = false;

@@ -505,6 +505,10 @@
         <source>radioactivite : pas de serveur de son, les clics seront muets (%1)</source>
         <translation>radioactivite: no sound server, the clicks will be silent (%1)</translation>
     </message>
+    <message>
+        <source>la bibliothèque du serveur de son (libpulse) est absente</source>
+        <translation>the sound server client library (libpulse) is missing</translation>
+    </message>
 </context>
 <context>
     <name>Sources</name>

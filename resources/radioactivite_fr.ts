@@ -505,6 +505,10 @@
         <source>radioactivite : pas de serveur de son, les clics seront muets (%1)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>la bibliothèque du serveur de son (libpulse) est absente</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Sources</name>

@@ -100,7 +100,10 @@ public:
     QIconEngine* clone() const override { return new MoteurIcone; }
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
-        return {{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+        // No larger: under X11 Qt draws every size offered for the window
+        // manager at start (256 px took 4 ms); menus and docks take the
+        // large icons from the desktop entry's.
+        return {{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}};
     }
 };
 

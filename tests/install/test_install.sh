@@ -55,7 +55,7 @@ appstreamcli validate --no-net "$tmp/usr/share/metainfo/$id.metainfo.xml" || fai
 deb="$(ls "$tmp"/pkg/radioactivite_1.5.0.0_*.deb)"
 depends="$(dpkg-deb -f "$deb" Depends)"
 # libqt6gui6 holds the X11 platform plugin.
-for d in libqt6gui6 libqt6widgets6 libqt6printsupport6 libpulse0 fonts-freefont-ttf qt6-translations-l10n; do
+for d in libqt6gui6 libqt6widgets6 libqt6printsupport6 libpulse0 libcups2 fonts-freefont-ttf qt6-translations-l10n; do
     grep -q "$d" <<<"$depends" || fail "package does not depend on $d: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Recommends)" = "pipewire-pulse | pulseaudio" ] || fail "Recommends: $(dpkg-deb -f "$deb" Recommends)"
