@@ -403,7 +403,7 @@ void TLaboratoire::redessine()
     m_traceNoyaux->setVisible(m_noyaux->isChecked());
     if (m_noyaux->isChecked())
         m_traceNoyaux->setTrace(traceNoyaux(*m_modele, v, m_nombres));
-    m_resultat->setText(texteResultat());
+    m_resultat->setText(insecables(texteResultat()));
 }
 
 void TLaboratoire::remplitTableau()

@@ -27,6 +27,16 @@ QString groupe(const QString& chiffres, QChar separateur)
 
 } // namespace
 
+QString insecables(QString texte)
+{
+    texte.replace(QStringLiteral(" :"), QStringLiteral("\u00A0:"));
+    for (const char* signe : {";", "?", "!"})
+        texte.replace(QLatin1Char(' ') + QLatin1String(signe), QChar(kEspaceFine) + QLatin1String(signe));
+    texte.replace(QStringLiteral("« "), QStringLiteral("«\u00A0"));
+    texte.replace(QStringLiteral(" »"), QStringLiteral("\u00A0»"));
+    return texte;
+}
+
 void TNombres::ecritEnAnglais(bool anglais)
 {
     g_anglais = anglais;

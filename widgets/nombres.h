@@ -31,3 +31,8 @@ private:
 };
 
 inline constexpr char16_t kEspaceFine = u'\u202F';
+
+// A text to be wrapped on screen, with French spacing made unbreakable: the
+// space before : ; ? ! and inside « », so that no line starts with one of
+// them. Texts without such spaces (English) are returned as they are.
+QString insecables(QString texte);

@@ -174,7 +174,8 @@ void TPanneauStatistiques::miseAJour()
     const QString resultat = texteResultat(r, m_comptages.reference(), m_comptages.clicCommun(), m_nombres);
     if (!resultat.isEmpty())
         texte += QStringLiteral("\n\n") + resultat;
-    m_texte->setText(texte);
+    m_brut = texte;
+    m_texte->setText(insecables(texte));
     adjustSize();
 }
 
@@ -191,5 +192,5 @@ void TPanneauStatistiques::setLargeurTexte(int largeur)
 
 QString TPanneauStatistiques::texte() const
 {
-    return m_texte->text();
+    return m_brut;
 }

@@ -37,6 +37,7 @@ private:
     const TComptages& m_comptages;
     TNombres m_nombres;
     QLabel* m_texte = nullptr;
+    QString m_brut; // the text as written, before its spaces are made unbreakable
     QTimer* m_attente = nullptr;
 };
 

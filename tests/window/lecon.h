@@ -68,6 +68,19 @@ private:
     ManualClock& m_clock;
 };
 
+
+// A wrapped text as the window shows it, its French spacing unbreakable
+// (insecables), read back with the plain spaces the program writes.
+inline QString espacesOrdinaires(QString t)
+{
+    t.replace(QStringLiteral("\u00A0:"), QStringLiteral(" :"));
+    for (const char* signe : {";", "?", "!"})
+        t.replace(QChar(0x202F) + QLatin1String(signe), QLatin1Char(' ') + QLatin1String(signe));
+    t.replace(QStringLiteral("«\u00A0"), QStringLiteral("« "));
+    t.replace(QStringLiteral("\u00A0»"), QStringLiteral(" »"));
+    return t;
+}
+
 struct Lecon {
     ManualClock clock;
     // Where the status bar's clock runs unless a test asks for it on

@@ -71,7 +71,7 @@ QString panneau(Lecon& l)
     QTest::keyClick(l.form.get(), Qt::Key_F3);
     QTest::qWait(1); // an open panel follows the counts on the next turn of the event loop
     auto* p = l.form->findChild<QDialog*>(QStringLiteral("statistiques"));
-    return p ? p->findChild<QLabel*>(QStringLiteral("texteStatistiques"))->text() : QString();
+    return p ? espacesOrdinaires(p->findChild<QLabel*>(QStringLiteral("texteStatistiques"))->text()) : QString();
 }
 } // namespace
 

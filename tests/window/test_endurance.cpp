@@ -301,7 +301,7 @@ void TestEndurance::randomWalk()
                      qPrintable(where + QLatin1String(" ") + QLatin1String(nom)));
         // The panel, once opened, tells the histogram's number of counts.
         if (auto* panneau = l.form->findChild<QDialog*>(QStringLiteral("statistiques")); panneau && panneau->isVisible()) {
-            const QString texte = panneau->findChild<QLabel*>(QStringLiteral("texteStatistiques"))->text();
+            const QString texte = espacesOrdinaires(panneau->findChild<QLabel*>(QStringLiteral("texteStatistiques"))->text());
             QVERIFY2(completed == 0 ? texte.startsWith(QStringLiteral("Aucun comptage"))
                                     : texte.startsWith(QStringLiteral("Nombre de comptages N : %1").arg(TNombres().entier(completed))),
                      qPrintable(where + QLatin1String(": ") + texte.left(60)));

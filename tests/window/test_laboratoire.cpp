@@ -132,7 +132,7 @@ void TestLaboratoire::lessonWithTheProtactiniumGenerator()
     QVERIFY(a.bruitMesure);
     QVERIFY(a.converge);
     QVERIFY2(std::abs(a.demiVieS - r.demiVieS) < 4 * a.uDemiVieS, qPrintable(labo->texteResultat()));
-    const QString resultat = enfant<QLabel>(labo, "resultatAjustement")->text();
+    const QString resultat = espacesOrdinaires(enfant<QLabel>(labo, "resultatAjustement")->text());
     QVERIFY2(resultat.contains(QStringLiteral("T½ = ")) && resultat.contains(QStringLiteral("Bruit de fond soustrait")) &&
                  resultat.contains(QStringLiteral("Demi-vie de référence : 69,54 s")),
              qPrintable(resultat));
@@ -270,7 +270,7 @@ void TestLaboratoire::aNewSeriesShowsNoFitUntilItEnds()
     QTRY_VERIFY_WITH_TIMEOUT(!labo->enCours(), 10000);
     QVERIFY(labo->ajustement());
     const double demiVie = labo->ajustement()->demiVieS;
-    const QString avant = enfant<QLabel>(labo, "resultatAjustement")->text();
+    const QString avant = espacesOrdinaires(enfant<QLabel>(labo, "resultatAjustement")->text());
     QVERIFY(avant.contains(QStringLiteral("T½ = ")));
     const auto courbes = [labo] {
         QStringList noms;
@@ -286,7 +286,7 @@ void TestLaboratoire::aNewSeriesShowsNoFitUntilItEnds()
     QVERIFY(labo->enCours());
     l.clock.advance(25000); // two intervals of the new series shown
     QCOMPARE(labo->serie().size(), std::size_t{2});
-    const QString pendant = enfant<QLabel>(labo, "resultatAjustement")->text();
+    const QString pendant = espacesOrdinaires(enfant<QLabel>(labo, "resultatAjustement")->text());
     QVERIFY2(!pendant.contains(QStringLiteral("T½ =")) && !pendant.contains(QStringLiteral("compatible")) &&
                  pendant.contains(QStringLiteral("Série en cours")),
              qPrintable(pendant));
@@ -298,7 +298,7 @@ void TestLaboratoire::aNewSeriesShowsNoFitUntilItEnds()
     QCOMPARE(labo->serie().size(), std::size_t{30});
     QVERIFY(labo->ajustement());
     QCOMPARE(labo->ajustement()->demiVieS, demiVie);
-    QCOMPARE(enfant<QLabel>(labo, "resultatAjustement")->text(), avant);
+    QCOMPARE(espacesOrdinaires(enfant<QLabel>(labo, "resultatAjustement")->text()), avant);
     QVERIFY(courbes().contains(QStringLiteral("ajustement")));
 }
 
@@ -346,7 +346,7 @@ void TestLaboratoire::theFitSaysWhatTheSeriesCanTell()
             std::int64_t n = 0;
             for (const TIntervalle& i : labo->bruit())
                 n += i.coups;
-            const QString seul = enfant<QLabel>(labo, "resultatAjustement")->text();
+            const QString seul = espacesOrdinaires(enfant<QLabel>(labo, "resultatAjustement")->text());
             QVERIFY2(seul.contains(QStringLiteral("Bruit de fond mesuré : ")) &&
                          seul.contains(QStringLiteral("%1 coups en 300 s").arg(TNombres(QStringLiteral(",")).entier(n))),
                      qPrintable(seul));
@@ -355,7 +355,7 @@ void TestLaboratoire::theFitSaysWhatTheSeriesCanTell()
         clique(labo, "lancer");
         QTRY_VERIFY_WITH_TIMEOUT(!labo->enCours(), 10000);
         QVERIFY2(l.erreurs.isEmpty(), qPrintable(l.erreurs.join('\n')));
-        const QString texte = enfant<QLabel>(labo, "resultatAjustement")->text();
+        const QString texte = espacesOrdinaires(enfant<QLabel>(labo, "resultatAjustement")->text());
         for (const QString& m : c.contient)
             QVERIFY2(texte.contains(m), qPrintable(QStringLiteral("%1: no \"%2\" in %3").arg(QLatin1String(c.nom), m, texte)));
         for (const QString& m : c.exclut)
