@@ -34,6 +34,7 @@ def verifie(script, test):
 
 verifie("golden_statistiques.py", "test_lois.cpp")
 verifie("golden_resultat.py", "test_resultat.cpp")
+verifie("golden_groupes.py", "test_resultat.cpp")
 
 # The interval draws: each row {seed, coeff, {first intervals}} of kGolden,
 # replayed by golden_intervalle.py.

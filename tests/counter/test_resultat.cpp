@@ -4,12 +4,16 @@
 // the comparison as a method: over data sets seeded as a class seeds them,
 // |x̄ - m_ref| <= u and <= 2 u hold as often as Student's law says.
 #include "graine.h"
+#include "groupes.h"
 #include "resultat.h"
 #include "virtuel.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <optional>
+#include <string>
 #include <initializer_list>
 #include <iterator>
 #include <tuple>
@@ -331,6 +335,134 @@ TEST(Reference, GapHoldsAsOftenAsItShould)
             EXPECT_LE(deux, 0.97);
         }
     }
+}
+
+// The groups' table against tests/counter/golden_groupes.py (numpy, scipy):
+// five files made with --graine as a class makes them (one of a single
+// count, one at another setting) and one typed by hand that is off.
+struct LigneGroupe {
+    std::optional<double> reference;
+    const char* nom;
+    bool aPart;
+    std::int64_t n;
+    double moyenne, s, u, ecart; // ecart < 0: none
+};
+const LigneGroupe kGroupes[] = {
+    {std::nullopt, "A", false, 25, 9.52, 1.503329637837291, 0.3006659275674582, 1.472668889243878},
+    {std::nullopt, "B", false, 10, 9.0, 1.699673171197595, 0.5374838498865699, 1.8604191283112799},
+    {std::nullopt, "C", false, 1, 10.0, 0.0, 0.0, -1.0},
+    {std::nullopt, "D", true, 8, 20.5, 1.5118578920369088, 0.5345224838248487, -1.0},
+    {std::nullopt, "E", false, 12, 9.416666666666666, 1.928651593652148, 0.5567537583840342, 1.0540851603732613},
+    {std::nullopt, "F", false, 8, 13.25, 1.0350983390135313, 0.3659625273556999, 8.873357770526017},
+    {9.478, "A", false, 25, 9.52, 1.503329637837291, 0.3006659275674582, 0.13968992209992462},
+    {9.478, "B", false, 10, 9.0, 1.699673171197595, 0.5374838498865699, 0.8893290470046242},
+    {9.478, "C", false, 1, 10.0, 0.0, 0.0, -1.0},
+    {9.478, "D", true, 8, 20.5, 1.5118578920369088, 0.5345224838248487, -1.0},
+    {9.478, "E", false, 12, 9.416666666666666, 1.928651593652148, 0.5567537583840342, 0.11016240556929938},
+    {9.478, "F", false, 8, 13.25, 1.0350983390135313, 0.3659625273556999, 10.30706621045323},
+};
+struct Khi2Groupes {
+    std::optional<double> reference;
+    double moyennePonderee, khi2;
+    int degres;
+    double p;
+};
+const Khi2Groupes kKhi2Groupes[] = {
+    {std::nullopt, 10.53987153011794, 78.62508551504173, 3, 6.052323528531957e-17},
+    {9.478, 10.53987153011794, 78.62508551504173, 3, 6.052323528531957e-17},
+};
+
+// The class's files: counts k of --comptages N --duree 2 --coeff C --graine G.
+std::vector<TCompteur::Mesure> fichier(int n, int coeff, std::uint32_t graine)
+{
+    return comptagesVirtuels(n, {2, coeff, G, false}, grainesFixes(graine));
+}
+
+TEST(Groupes, TableMatchesTheIndependentComputation)
+{
+    std::vector<TCompteur::Mesure> m;
+    std::vector<std::string> noms;
+    const auto ajoute = [&](const char* nom, const std::vector<TCompteur::Mesure>& f) {
+        m.insert(m.end(), f.begin(), f.end());
+        noms.insert(noms.end(), f.size(), nom);
+    };
+    ajoute("A", fichier(25, 200, 101));
+    ajoute("B", fichier(10, 200, 202));
+    ajoute("C", fichier(1, 200, 303));
+    ajoute("D", fichier(8, 100, 404));
+    ajoute("E", fichier(12, 200, 505));
+    ajoute("F", comptes({13, 14, 12, 15, 13, 14, 12, 13}, {2, 200, G}));
+    // The script's counts are those files' (checked on their means below).
+    const auto proche = [](double a, double b) { return std::fabs(a - b) <= 1e-12 * std::max(1.0, std::fabs(b)); };
+    for (const auto reference : {std::optional<double>{}, std::optional<double>{9.478}}) {
+        const TGroupes t = compareGroupes(m, noms, reference);
+        ASSERT_EQ(t.groupes.size(), 6u);
+        ASSERT_TRUE(t.reglage);
+        EXPECT_EQ(*t.reglage, (TReglage{2, 200, G}));
+        std::size_t k = 0;
+        for (const LigneGroupe& l : kGroupes) {
+            if (l.reference != reference)
+                continue;
+            const TGroupe& g = t.groupes[k++];
+            SCOPED_TRACE(l.nom);
+            EXPECT_EQ(g.nom, l.nom);
+            EXPECT_EQ(g.aPart, l.aPart);
+            EXPECT_EQ(g.resultat.n, l.n);
+            EXPECT_TRUE(proche(g.resultat.moyenne.valeur, l.moyenne));
+            EXPECT_TRUE(proche(g.resultat.s, l.s));
+            EXPECT_TRUE(proche(g.resultat.moyenne.u, l.u));
+            EXPECT_EQ(g.ecart.has_value(), l.ecart >= 0);
+            if (g.ecart) {
+                EXPECT_TRUE(proche(*g.ecart, l.ecart)) << *g.ecart;
+            }
+            EXPECT_EQ(g.contreReference, g.ecart && reference);
+        }
+        for (const Khi2Groupes& c : kKhi2Groupes)
+            if (c.reference == reference) {
+                ASSERT_TRUE(t.khi2Applicable);
+                EXPECT_TRUE(proche(t.moyennePonderee, c.moyennePonderee));
+                EXPECT_TRUE(proche(t.khi2, c.khi2));
+                EXPECT_EQ(t.degres, c.degres);
+                EXPECT_LE(std::fabs(t.p - c.p), 1e-9 * c.p);
+            }
+        // The pooled line: the main setting's groups, the one at 100 ms left out.
+        EXPECT_EQ(t.ensemble.n, 25 + 10 + 1 + 12 + 8);
+        EXPECT_EQ(ecartement(t.groupes[5].ecart.value()), Ecartement::AuDelaDe3);
+    }
+    EXPECT_EQ(ecartement(2.004), Ecartement::Dans);
+    EXPECT_EQ(ecartement(2.006), Ecartement::AuDelaDe2);
+    EXPECT_EQ(ecartement(3.004), Ecartement::AuDelaDe2);
+    EXPECT_EQ(ecartement(3.006), Ecartement::AuDelaDe3);
+    // One group, or groups of one count: nothing to weigh.
+    EXPECT_FALSE(compareGroupes(fichier(10, 200, 1), std::vector<std::string>(10, "A"), std::nullopt).khi2Applicable);
+}
+
+// The method: over 500 classes of four groups of 25 counts, seeded as a
+// teacher hands out seeds (class j, group g: --graine 10 j + g), the groups'
+// chi-squared rejects true data at 5 % about as often as it should. The
+// weights are estimated from each group's own s, which makes the test a
+// little liberal at N = 25: within 3 binomial se (1.0 point) of 5 %, and the
+// rate is printed.
+TEST(Groupes, ChiSquaredRejectsTrueDataAboutOneTimeInTwenty)
+{
+    constexpr int kClasses = 500;
+    int rejets = 0;
+    for (std::uint32_t j = 1; j <= kClasses; ++j) {
+        std::vector<TCompteur::Mesure> m;
+        std::vector<std::string> noms;
+        for (std::uint32_t g = 1; g <= 4; ++g) {
+            const auto f = comptagesVirtuels(25, {2, 200, E, false}, grainesFixes(10 * j + g));
+            m.insert(m.end(), f.begin(), f.end());
+            noms.insert(noms.end(), f.size(), std::string(1, char('A' + g - 1)));
+        }
+        const TGroupes t = compareGroupes(m, noms, std::nullopt);
+        ASSERT_TRUE(t.khi2Applicable);
+        ASSERT_EQ(t.degres, 3);
+        rejets += t.p < 0.05;
+    }
+    const double taux = rejets / double(kClasses);
+    std::printf("groups' chi-squared: %.1f %% of %d true classes rejected at 5 %%\n", 100 * taux, kClasses);
+    EXPECT_LE(std::fabs(taux - 0.05), 3 * std::sqrt(0.05 * 0.95 / kClasses));
 }
 
 } // namespace
