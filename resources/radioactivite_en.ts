@@ -1649,5 +1649,57 @@
         <source>m = %1 désintégrations par comptage (N = %2) : tous les comptages sont égaux, et l&apos;incertitude-type ne peut pas être estimée à partir de comptages identiques.</source>
         <translation>m = %1 disintegrations per count (N = %2): all the counts are equal, and the standard uncertainty cannot be estimated from identical counts.</translation>
     </message>
+    <message>
+        <source>Groupes (écart z à la valeur de référence)</source>
+        <translation>Groups (z-score against the reference value)</translation>
+    </message>
+    <message>
+        <source>Groupes (écart z aux autres groupes réunis, u = √(u_g² + u_autres²))</source>
+        <translation>Groups (z-score against the other groups pooled, u = √(u_g² + u_others²))</translation>
+    </message>
+    <message>
+        <source>(sans nom)</source>
+        <translation>(no name)</translation>
+    </message>
+    <message>
+        <source>%1 : N = %2, x̄ = %3 ; fait à un autre réglage : à part, ni réuni ni comparé</source>
+        <translation>%1: N = %2, x̄ = %3; made at another setting: apart, neither pooled nor compared</translation>
+    </message>
+    <message>
+        <source>%1 : N = %2, x̄ = %3 ; un seul comptage : ni s ni u, hors du test</source>
+        <translation>%1: N = %2, x̄ = %3; a single count: no s nor u, left out of the test</translation>
+    </message>
+    <message>
+        <source>%1 : N = %2, x̄ = %3, s = %4, m = %5</source>
+        <translation>%1: N = %2, x̄ = %3, s = %4, m = %5</translation>
+    </message>
+    <message>
+        <source>, z = %1</source>
+        <translation>, z = %1</translation>
+    </message>
+    <message>
+        <source> : écart supérieur à 2, rare par hasard (moins d&apos;une fois sur 20)</source>
+        <translation>: z above 2, rare by chance (less than one time in 20)</translation>
+    </message>
+    <message>
+        <source> : écart supérieur à 3, presque impossible par hasard</source>
+        <translation>: z above 3, almost impossible by chance</translation>
+    </message>
+    <message>
+        <source>Ensemble des groupes réunis : N = %1, m = %2</source>
+        <translation>All the groups pooled: N = %1, m = %2</translation>
+    </message>
+    <message>
+        <source>Test du χ² des moyennes des groupes contre leur moyenne pondérée %1 : χ² = %2 ; %3 ; %4</source>
+        <translation>χ² test of the groups&apos; means against their weighted mean %1: χ² = %2; %3; %4</translation>
+    </message>
+    <message>
+        <source>Les groupes sont compatibles entre eux : leurs écarts sont ceux du hasard (seuil de 5 %).</source>
+        <translation>The groups are consistent with one another: their differences are those of chance (5% significance level).</translation>
+    </message>
+    <message>
+        <source>Les groupes ne sont pas compatibles entre eux : leurs écarts dépassent le hasard (seuil de 5 %).</source>
+        <translation>The groups are not consistent with one another: their differences are more than chance (5% significance level).</translation>
+    </message>
 </context>
 </TS>

@@ -1649,5 +1649,57 @@
         <source>Les fichiers ne disent pas si le son était actif pendant les comptages : pas de valeur de référence.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Groupes (écart z à la valeur de référence)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Groupes (écart z aux autres groupes réunis, u = √(u_g² + u_autres²))</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(sans nom)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 : N = %2, x̄ = %3 ; fait à un autre réglage : à part, ni réuni ni comparé</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 : N = %2, x̄ = %3 ; un seul comptage : ni s ni u, hors du test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 : N = %2, x̄ = %3, s = %4, m = %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, z = %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> : écart supérieur à 2, rare par hasard (moins d&apos;une fois sur 20)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> : écart supérieur à 3, presque impossible par hasard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ensemble des groupes réunis : N = %1, m = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test du χ² des moyennes des groupes contre leur moyenne pondérée %1 : χ² = %2 ; %3 ; %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Les groupes sont compatibles entre eux : leurs écarts sont ceux du hasard (seuil de 5 %).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Les groupes ne sont pas compatibles entre eux : leurs écarts dépassent le hasard (seuil de 5 %).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

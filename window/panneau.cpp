@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 QString texteStatistiques(const TFigures& f, const TNombres& x)
 {
@@ -141,6 +142,64 @@ QString texteResultat(const TResultat& r, const std::optional<TReference>& refer
     return l.join(QLatin1Char('\n'));
 }
 
+QString texteGroupes(const TGroupes& t, const TNombres& x)
+{
+    if (t.groupes.size() < 2)
+        return {};
+    const auto traduit = [](const char* s) { return QCoreApplication::translate("TPanneauStatistiques", s); };
+    const auto mesure = [&x](const TGrandeur& g) {
+        const int d = std::max(0, g.ecrit.decimales);
+        return QStringLiteral("%1 ± %2").arg(x.decimal(g.ecrit.valeur, d), x.decimal(g.ecrit.incertitude, d));
+    };
+    const bool contreReference = std::any_of(t.groupes.begin(), t.groupes.end(), [](const TGroupe& g) { return g.contreReference; });
+    QStringList l;
+    l << (contreReference ? traduit(QT_TRANSLATE_NOOP("TPanneauStatistiques", "Groupes (écart z à la valeur de référence)"))
+                          : traduit(QT_TRANSLATE_NOOP("TPanneauStatistiques", "Groupes (écart z aux autres groupes réunis, u = √(u_g² + u_autres²))")));
+    const QString sansNom = traduit(QT_TRANSLATE_NOOP("TPanneauStatistiques", "(sans nom)"));
+    for (const TGroupe& g : t.groupes) {
+        const QString nom = g.nom.empty() ? sansNom : QString::fromStdString(g.nom);
+        const TResultat& r = g.resultat;
+        if (g.aPart) {
+            l << traduit(QT_TRANSLATE_NOOP("TPanneauStatistiques", "%1 : N = %2, x̄ = %3 ; fait à un autre réglage : à part, ni réuni ni comparé"))
+                     .arg(nom, x.entier(r.n), x.decimal(r.moyenne.valeur, 2));
+            continue;
+        }
+        if (r.n < 2) {
+            l << traduit(QT_TRANSLATE_NOOP("TPanneauStatistiques", "%1 : N = %2, x̄ = %3 ; un seul comptage : ni s ni u, hors du test"))
+                     .arg(nom, x.entier(r.n), x.decimal(r.moyenne.valeur, 2));
+            continue;
+        }
+        QString ligne = traduit(QT_TRANSLATE_NOOP("TPanneauStatistiques", "%1 : N = %2, x̄ = %3, s = %4, m = %5")).arg(nom, x.entier(r.n), x.decimal(r.moyenne.valeur, 2),
+                                                                  x.decimal(r.s, 2), mesure(r.moyenne));
+        if (g.ecart) {
+            ligne += traduit(QT_TRANSLATE_NOOP("TPanneauStatistiques", ", z = %1")).arg(x.decimal(*g.ecart, 2));
+            switch (ecartement(*g.ecart)) {
+            case Ecartement::Dans:
+                break;
+            case Ecartement::AuDelaDe2:
+                ligne += traduit(QT_TRANSLATE_NOOP("TPanneauStatistiques", " : écart supérieur à 2, rare par hasard (moins d'une fois sur 20)"));
+                break;
+            case Ecartement::AuDelaDe3:
+                ligne += traduit(QT_TRANSLATE_NOOP("TPanneauStatistiques", " : écart supérieur à 3, presque impossible par hasard"));
+                break;
+            }
+        }
+        l << ligne;
+    }
+    if (t.ensemble.n >= 2 && t.ensemble.moyenne.u > 0)
+        l << traduit(QT_TRANSLATE_NOOP("TPanneauStatistiques", "Ensemble des groupes réunis : N = %1, m = %2")).arg(x.entier(t.ensemble.n), mesure(t.ensemble.moyenne));
+    if (t.khi2Applicable) {
+        const QString p = t.p < 0.001 ? QStringLiteral("p < %1").arg(x.decimal(0.001, 3))
+                                      : QStringLiteral("p = %1").arg(x.decimal(t.p, 3));
+        l << traduit(QT_TRANSLATE_NOOP("TPanneauStatistiques", "Test du χ² des moyennes des groupes contre leur moyenne pondérée %1 : χ² = %2 ; %3 ; %4"))
+                 .arg(x.decimal(t.moyennePonderee, 2), x.decimal(t.khi2, 2),
+                      t.degres == 1 ? traduit(QT_TRANSLATE_NOOP("TPanneauStatistiques", "1 degré de liberté")) : traduit(QT_TRANSLATE_NOOP("TPanneauStatistiques", "%1 degrés de liberté")).arg(x.entier(t.degres)), p);
+        l << (t.p >= 0.05 ? traduit(QT_TRANSLATE_NOOP("TPanneauStatistiques", "Les groupes sont compatibles entre eux : leurs écarts sont ceux du hasard (seuil de 5 %)."))
+                          : traduit(QT_TRANSLATE_NOOP("TPanneauStatistiques", "Les groupes ne sont pas compatibles entre eux : leurs écarts dépassent le hasard (seuil de 5 %).")));
+    }
+    return l.join(QLatin1Char('\n'));
+}
+
 TPanneauStatistiques::TPanneauStatistiques(const TComptages& comptages, TNombres nombres, QWidget* parent)
     : QDialog(parent), m_comptages(comptages), m_nombres(std::move(nombres))
 {
@@ -174,6 +233,17 @@ void TPanneauStatistiques::miseAJour()
     const QString resultat = texteResultat(r, m_comptages.reference(), m_comptages.clicCommun(), m_nombres);
     if (!resultat.isEmpty())
         texte += QStringLiteral("\n\n") + resultat;
+    // The groups, when the counts come from several files. The reference
+    // value exists for one whole setting and click: the groups then are
+    // compared with it, else with one another.
+    const auto& noms = m_comptages.groupes();
+    if (std::adjacent_find(noms.begin(), noms.end(), std::not_equal_to<>()) != noms.end()) {
+        const std::optional<TReference> reference = m_comptages.reference();
+        texte += QStringLiteral("\n\n") +
+                 texteGroupes(compareGroupes(m_comptages.compteur().mesures(), noms,
+                                             reference ? std::optional<double>(reference->moyenne) : std::nullopt),
+                              m_nombres);
+    }
     m_brut = texte;
     m_texte->setText(insecables(texte));
     adjustSize();

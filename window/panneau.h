@@ -2,6 +2,7 @@
 
 #include "comptages.h"
 #include "figures.h"
+#include "groupes.h"
 #include "nombres.h"
 #include "resultat.h"
 
@@ -50,5 +51,11 @@ QString texteStatistiques(const TFigures& f, const TNombres& nombres);
 // relative uncertainty, which settings the counts mix, and, for counts of
 // one setting and one click state (`clic`: none when they mix), the
 // simulated source's exact value with the normalised gap.
+// The groups compared (counts from more than one file): one line a group,
+// with N, x̄, s, m ± u and its gap z, those far out said in words, the groups
+// made at another setting apart, the pooled line, then the chi-squared of the
+// groups' means. Empty for counts of one group.
+QString texteGroupes(const TGroupes& g, const TNombres& nombres);
+
 QString texteResultat(const TResultat& r, const std::optional<TReference>& reference,
                       std::optional<TComptages::Clic> clic, const TNombres& nombres);

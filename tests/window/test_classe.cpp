@@ -36,6 +36,7 @@ private slots:
     void openReplacesAndCanBeUndone();
     void convergenceFollowsTheCounts();
     void referenceFollowsTheCountsClick();
+    void groupsAreComparedInThePanel();
 
 private:
     QString ecrit(const QString& nom, const QByteArray& octets)
@@ -456,6 +457,57 @@ void TestClasse::referenceFollowsTheCountsClick()
     QVERIFY2(ajoute.contains(QStringLiteral("ne disent pas si le son était actif")) &&
                  !ajoute.contains(QStringLiteral("avec et sans le son")),
              qPrintable(ajoute));
+    QVERIFY(l.erreurs.isEmpty());
+}
+
+// Four groups' files opened together, one of them off and one made at
+// another setting: the panel lists each group with its gap to the others,
+// says which is off in words, keeps the other setting apart, and tests the
+// groups' means; one group alone has no such table.
+void TestClasse::groupsAreComparedInThePanel()
+{
+    const ReglagesComptage r{2, 200, TCompteur::Source::Exponentielle, false};
+    QStringList fichiers;
+    for (std::uint32_t g : {21u, 22u, 23u})
+        fichiers << ecrit(QStringLiteral("groupe%1.csv").arg(g),
+                          QByteArray::fromStdString(sansLeSon(comptagesVirtuels(25, r, grainesFixes(g)), ';')));
+    // A group that counted at 100 ms, and one whose counts are far too high.
+    fichiers << ecrit(QStringLiteral("rapide.csv"),
+                      QByteArray::fromStdString(sansLeSon(comptagesVirtuels(10, {2, 100, r.source, false}, grainesFixes(24)), ';')));
+    fichiers << ecrit(QStringLiteral("loin.csv"), kEntete + "\r\n1;16;2;200;exp\r\n2;17;2;200;exp\r\n3;15;2;200;exp\r\n"
+                                                          "4;18;2;200;exp\r\n5;16;2;200;exp\r\n");
+    Lecon l({}, QStringLiteral(","));
+    l.fichiersOuverts = fichiers;
+    l.form->show();
+    QVERIFY(QTest::qWaitForWindowActive(l.form.get()));
+    QTest::keySequence(l.form->windowHandle(), QKeySequence::Open);
+    const QString texte = panneau(l);
+    QVERIFY2(texte.contains(QStringLiteral("Groupes (écart z aux autres groupes réunis")), qPrintable(texte));
+    const QStringList lignes = texte.split(QLatin1Char('\n'));
+    const auto ligne = [&](const QString& debut) {
+        for (const QString& x : lignes)
+            if (x.startsWith(debut))
+                return x;
+        return QString();
+    };
+    for (const char* g : {"groupe21", "groupe22", "groupe23"}) {
+        const QString x = ligne(QLatin1String(g) + QStringLiteral(" : N = 25, x̄ = "));
+        QVERIFY2(x.contains(QStringLiteral(", z = ")) && !x.contains(QStringLiteral("supérieur à 3")), qPrintable(texte));
+    }
+    QVERIFY2(ligne(QStringLiteral("loin : N = 5, ")).endsWith(QStringLiteral("écart supérieur à 3, presque impossible par hasard")),
+             qPrintable(texte));
+    QVERIFY2(ligne(QStringLiteral("rapide : N = 10, ")).contains(QStringLiteral("fait à un autre réglage : à part")), qPrintable(texte));
+    QVERIFY2(ligne(QStringLiteral("Ensemble des groupes réunis : N = 80, m = ")).size() > 0, qPrintable(texte));
+    QVERIFY2(ligne(QStringLiteral("Test du χ² des moyennes des groupes contre leur moyenne pondérée ")).contains(QStringLiteral("3 degrés de liberté")),
+             qPrintable(texte));
+    QVERIFY2(texte.contains(QStringLiteral("Les groupes ne sont pas compatibles entre eux")), qPrintable(texte));
+    // One group: no table.
+    l.fichiersOuverts = {fichiers[0]};
+    l.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(l.form.get()));
+    QTest::keySequence(l.form->windowHandle(), QKeySequence::Open);
+    QTRY_COMPARE(l.form->compteur().mesures().size(), std::size_t{25});
+    QTRY_VERIFY2(!panneau(l).contains(QStringLiteral("Groupes")), qPrintable(panneau(l)));
     QVERIFY(l.erreurs.isEmpty());
 }
 
