@@ -116,9 +116,8 @@ void TLaboratoire::construit()
     form->setRowWrapPolicy(QFormLayout::WrapAllRows);
     m_source = new QComboBox(reglages);
     m_source->setObjectName(QStringLiteral("source"));
-    // Named for what it chooses, not after the item it shows.
-    installeChoixNommes();
-    m_source->setAccessibleName(tr("Source"));
+    // Named for what it chooses, its item read as its description.
+    nommeLeChoix(*m_source, tr("Source"));
     // Each half-life with the decimals it has (55,6 s, 69,54 s), at most two.
     const auto decimales = [](double v) {
         const auto entier = [](double x) { return std::abs(x - std::round(x)) < 1e-9; };
@@ -243,7 +242,10 @@ void TLaboratoire::construit()
     m_tableau = new QTableWidget(0, 4, this);
     m_tableau->setObjectName(QStringLiteral("tableauSerie"));
     m_tableau->setHorizontalHeaderLabels({tr("début (s)"), tr("coups"), tr("± √n"), tr("noyaux restants à la fin")});
-    m_tableau->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // Each column as wide as its title at least (the last one's was cut at
+    // 125 %), the room left to the last.
+    m_tableau->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_tableau->horizontalHeader()->setStretchLastSection(true);
     m_tableau->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tableau->verticalHeader()->hide();
     m_tableau->setAccessibleName(tr("Intervalles de la série"));
@@ -367,19 +369,23 @@ void TLaboratoire::annule()
 void TLaboratoire::suitModele()
 {
     const bool enCours = m_modele->enCours();
+    const bool debut = enCours && !m_enCours, fin = !enCours && m_enCours;
+    m_enCours = enCours;
+    // The button that started the series hands the focus to "Annuler"
+    // (Space then cancels, rather than ticking what comes next), and gets
+    // it back at the end, unless the user has moved it meanwhile.
+    if (debut) {
+        m_annuler->setEnabled(true);
+        if (!m_retourFocus || m_retourFocus == m_lancer || m_retourFocus == m_mesurerBruit)
+            m_annuler->setFocus(Qt::OtherFocusReason);
+    }
     for (QWidget* w : std::initializer_list<QWidget*>{m_lancer, m_mesurerBruit, m_source, m_activite, m_bruitDeFond,
                                                       m_intervalle, m_intervalles, m_tempsMort, m_graine, m_tempsReel})
         w->setEnabled(!enCours);
     m_demiVie->setEnabled(!enCours && m_source->currentIndex() == kChoixDemiVie);
-    m_annuler->setEnabled(enCours);
-    // The button that started the series had the focus and lost it to the
-    // next one enabled (Annuler, or "Son"): it gets it back at the end,
-    // unless the user has moved it meanwhile.
-    if (enCours && !m_enCours)
-        m_focusPendant = focusWidget();
-    else if (!enCours && m_enCours && m_retourFocus && focusWidget() == m_focusPendant.data())
+    if (fin && m_retourFocus && (focusWidget() == m_annuler || !focusWidget()))
         m_retourFocus->setFocus(Qt::OtherFocusReason);
-    m_enCours = enCours;
+    m_annuler->setEnabled(enCours);
     m_reveler->setVisible(m_source->currentIndex() == kChoixInconnue || m_modele->aReveler());
     m_reveler->setEnabled(m_modele->aReveler());
     m_loi->setEnabled(!m_modele->demiVieCachee());

@@ -106,9 +106,8 @@ private:
     EnvironnementLabo m_env;
     TNombres m_nombres;
     TModeleDecroissance* m_modele = nullptr;
-    // Where the focus was when a series started, and where it went.
+    // Where the focus was when a series started, to give it back at the end.
     QPointer<QWidget> m_retourFocus;
-    QPointer<QWidget> m_focusPendant;
     bool m_enCours = false;
     bool m_dimensionne = false;
 

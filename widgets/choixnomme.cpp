@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QString>
 
 namespace {
 
@@ -15,7 +16,7 @@ public:
     {
         if (t == QAccessible::Name)
             return choix()->accessibleName();
-        if (t == QAccessible::Value)
+        if (t == QAccessible::Value || (t == QAccessible::Description && choix()->accessibleDescription().isEmpty()))
             return choix()->currentText();
         return QAccessibleWidget::text(t);
     }
@@ -54,8 +55,17 @@ QAccessibleInterface* fabrique(const QString& classe, QObject* o)
 
 } // namespace
 
-void installeChoixNommes()
+void nommeLeChoix(QComboBox& choix, const QString& nom)
 {
     static const bool installee = (QAccessible::installFactory(fabrique), true);
     Q_UNUSED(installee);
+    choix.setAccessibleName(nom);
+    QObject::connect(&choix, &QComboBox::currentIndexChanged, &choix, [&choix] {
+        if (!QAccessible::isActive())
+            return;
+        QAccessibleEvent description(&choix, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&description);
+        QAccessibleValueChangeEvent valeur(&choix, choix.currentText());
+        QAccessible::updateAccessibility(&valeur);
+    });
 }

@@ -19,6 +19,7 @@
 
 namespace {
 constexpr QSize kTailleConvergence(560, 620); // Convergence at 100 %: two plots a class reads
+constexpr QSize kTailleAide(640, 560);        // the guide at 100 %: lines a reader can follow
 } // namespace
 
 // The additions around the specified window, each a class of its own, made
@@ -48,6 +49,8 @@ void TForm1::construitAjouts()
             tientSurEcran(*m_convergence, (QSizeF(kTailleConvergence) * z).toSize());
         if (m_panneau)
             tientSurEcran(*m_panneau);
+        if (m_aide)
+            tientSurEcran(*m_aide, (QSizeF(kTailleAide) * z).toSize());
     });
 }
 
@@ -128,5 +131,6 @@ void TForm1::montreLaboratoire()
 
 void TForm1::montreAide()
 {
-    montre(m_aide, [this] { return new TAide(this); });
+    // Its size, not its hint: a text browser's hint is a few lines wide.
+    montre(m_aide, [this] { return new TAide(this); }, (QSizeF(kTailleAide) * m_echelle).toSize());
 }

@@ -154,6 +154,10 @@ void TestAccessibilite::everyWindowIsReadInFull()
     QVERIFY(QTest::qWaitForWindowExposed(labo));
     auto* source = labo->findChild<QComboBox*>(QStringLiteral("source"));
     QCOMPARE(dit(source), QStringLiteral("Source"));
+    QCOMPARE(dit(source, QAccessible::Description), source->currentText());
+    QTest::keyClick(source, Qt::Key_Down);
+    QCOMPARE(dit(source, QAccessible::Description), source->itemText(1));
+    QTest::keyClick(source, Qt::Key_Up);
     labo->findChild<QSpinBox*>(QStringLiteral("intervalles"))->setValue(6);
     labo->findChild<QLineEdit*>(QStringLiteral("graine"))->setText(QStringLiteral("7"));
     auto* lancer = labo->findChild<QPushButton*>(QStringLiteral("lancer"));

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QPrinter>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -212,13 +213,19 @@ void TestLaboratoire::realTimeSeriesClicks()
     tape(enfant<QSpinBox>(labo, "activite"), QStringLiteral("20"));
     coche(labo, "tempsReel");
     QVERIFY(enfant<QCheckBox>(labo, "tempsReel")->isChecked());
-    clique(labo, "lancer");
+    // Started from the keyboard: the focus goes to "Annuler" while the
+    // series runs (Space cancels, it ticks nothing), then back.
+    auto* lancer = enfant<QPushButton>(labo, "lancer");
+    lancer->setFocus();
+    QTest::keyClick(lancer, Qt::Key_Space);
     QVERIFY(labo->enCours());
+    QCOMPARE(labo->focusWidget(), enfant<QWidget>(labo, "annulerSerie"));
     l.clock.advance(1500);
     QVERIFY(labo->enCours());
     QCOMPARE(labo->serie().size(), std::size_t{1});
     l.clock.advance(2000);
     QVERIFY(!labo->enCours());
+    QCOMPARE(labo->focusWidget(), lancer);
     QCOMPARE(labo->serie().size(), std::size_t{3});
     std::int64_t coups = 0;
     for (const auto& i : labo->serie())

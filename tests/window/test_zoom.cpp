@@ -21,6 +21,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTableWidget>
+#include <QHeaderView>
 #include <QWindow>
 #include <QtTest>
 
@@ -535,6 +537,12 @@ void TestZoom::everyWindowFitsTheScreen()
                 QVERIFY2(4 * cache <= tout, qPrintable(QStringLiteral("at %1: %2 of %3 px hidden")
                                                            .arg(z.l.form->zoom()).arg(cache).arg(tout)));
             }
+            if (qstrcmp(touche, "F1") == 0) {
+                // The guide opens at a size to read, the screen allowing.
+                const QSize voulue = (QSizeF(640, 560) * z.l.form->zoom()).toSize().boundedTo(dispo.size() * 0.9);
+                QVERIFY2(d->width() >= voulue.width() && d->height() >= voulue.height(),
+                         qPrintable(QStringLiteral("guide %1x%2 at %3").arg(d->width()).arg(d->height()).arg(z.l.form->zoom())));
+            }
             QVERIFY2(dispo.contains(d->frameGeometry()), qPrintable(QStringLiteral("%1 at %2: %3,%4 %5x%6")
                                                                       .arg(QLatin1String(touche)).arg(z.l.form->zoom())
                                                                       .arg(d->frameGeometry().x()).arg(d->frameGeometry().y())
@@ -564,6 +572,15 @@ void TestZoom::everyWindowFitsTheScreen()
                                 .arg(labo->width()).arg(labo->height())));
         for (const char* c : {"log", "noyaux"})
             labo->findChild<QCheckBox*>(QLatin1String(c))->setChecked(false);
+        // The table's titles whole.
+        auto* tableau = labo->findChild<QTableWidget*>(QStringLiteral("tableauSerie"));
+        for (int c = 0; c < tableau->columnCount(); ++c) {
+            const QString titre = tableau->horizontalHeaderItem(c)->text();
+            const int voulue = tableau->horizontalHeader()->fontMetrics().horizontalAdvance(titre);
+            QVERIFY2(tableau->horizontalHeader()->sectionSize(c) >= voulue,
+                     qPrintable(QStringLiteral("%1 at %2: %3 < %4").arg(titre).arg(z.l.form->zoom())
+                                    .arg(tableau->horizontalHeader()->sectionSize(c)).arg(voulue)));
+        }
         // The outputs in view without scrolling.
         for (const char* b : {"enregistrerSerie", "copierSerie", "imprimerSerie", "fermerLaboratoire"}) {
             const QWidget* w = labo->findChild<QWidget*>(QLatin1String(b));
