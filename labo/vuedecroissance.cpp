@@ -153,15 +153,21 @@ QString texteResultat(const TModeleDecroissance& m, const TNombres& n)
     }
     const TAjustement& a = *ajustement;
     QStringList l;
+    // In seconds, and also in minutes (or hours) where a textbook writes
+    // longer half-lives so: each written by the same rule.
+    QString demiVie = QCoreApplication::translate("TLaboratoire", "%1 s").arg(ecrit(n, a.demiVieS, a.uDemiVieS));
+    if (a.demiVieS >= 3600)
+        demiVie = QCoreApplication::translate("TLaboratoire", "%1, soit %2 h").arg(demiVie, ecrit(n, a.demiVieS / 3600, a.uDemiVieS / 3600));
+    else if (a.demiVieS >= 60)
+        demiVie = QCoreApplication::translate("TLaboratoire", "%1, soit %2 min").arg(demiVie, ecrit(n, a.demiVieS / 60, a.uDemiVieS / 60));
     if (a.tempsMortUs > 0)
         l << QCoreApplication::translate("TLaboratoire", "Ajustement de la loi de décroissance (quasi-vraisemblance, temps mort de %3 µs pris en compte) : "
-                "T½ = %1 s ; taux de comptage initial A0 = %2 coups/s.")
-                 .arg(ecrit(n, a.demiVieS, a.uDemiVieS), ecrit(n, a.activite, a.uActivite),
-                      n.entier(std::lround(a.tempsMortUs)));
+                "T½ = %1 ; taux de comptage initial A0 = %2 coups/s.")
+                 .arg(demiVie, ecrit(n, a.activite, a.uActivite), n.entier(std::lround(a.tempsMortUs)));
     else
-        l << QCoreApplication::translate("TLaboratoire", "Ajustement de la loi de décroissance (maximum de vraisemblance, comptages de Poisson) : T½ = %1 s ; "
+        l << QCoreApplication::translate("TLaboratoire", "Ajustement de la loi de décroissance (maximum de vraisemblance, comptages de Poisson) : T½ = %1 ; "
                 "taux de comptage initial A0 = %2 coups/s.")
-                 .arg(ecrit(n, a.demiVieS, a.uDemiVieS), ecrit(n, a.activite, a.uActivite));
+                 .arg(demiVie, ecrit(n, a.activite, a.uActivite));
     if (a.bruitMesure)
         l << QCoreApplication::translate("TLaboratoire", "Bruit de fond soustrait : %1 coups/s (mesuré : %2).").arg(ecrit(n, a.bruitDeFond, a.uBruitDeFond), mesure);
     else if (serie.reglages.bruitDeFond > 0)

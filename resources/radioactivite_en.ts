@@ -1459,12 +1459,24 @@
         <translation>%1, T½ = %2 s</translation>
     </message>
     <message>
-        <source>Ajustement de la loi de décroissance (quasi-vraisemblance, temps mort de %3 µs pris en compte) : T½ = %1 s ; taux de comptage initial A0 = %2 coups/s.</source>
-        <translation>Fit of the decay law (quasi-likelihood, dead time of %3 µs taken into account): T½ = %1 s; initial counting rate A0 = %2 counts/s.</translation>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
     </message>
     <message>
-        <source>Ajustement de la loi de décroissance (maximum de vraisemblance, comptages de Poisson) : T½ = %1 s ; taux de comptage initial A0 = %2 coups/s.</source>
-        <translation>Fit of the decay law (maximum likelihood, Poisson counts): T½ = %1 s; initial counting rate A0 = %2 counts/s.</translation>
+        <source>%1, soit %2 h</source>
+        <translation>%1, that is %2 h</translation>
+    </message>
+    <message>
+        <source>%1, soit %2 min</source>
+        <translation>%1, that is %2 min</translation>
+    </message>
+    <message>
+        <source>Ajustement de la loi de décroissance (quasi-vraisemblance, temps mort de %3 µs pris en compte) : T½ = %1 ; taux de comptage initial A0 = %2 coups/s.</source>
+        <translation>Fit of the decay law (quasi-likelihood, dead time of %3 µs taken into account): T½ = %1; initial counting rate A0 = %2 counts/s.</translation>
+    </message>
+    <message>
+        <source>Ajustement de la loi de décroissance (maximum de vraisemblance, comptages de Poisson) : T½ = %1 ; taux de comptage initial A0 = %2 coups/s.</source>
+        <translation>Fit of the decay law (maximum likelihood, Poisson counts): T½ = %1; initial counting rate A0 = %2 counts/s.</translation>
     </message>
 </context>
 <context>

@@ -1459,11 +1459,23 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ajustement de la loi de décroissance (quasi-vraisemblance, temps mort de %3 µs pris en compte) : T½ = %1 s ; taux de comptage initial A0 = %2 coups/s.</source>
+        <source>%1 s</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ajustement de la loi de décroissance (maximum de vraisemblance, comptages de Poisson) : T½ = %1 s ; taux de comptage initial A0 = %2 coups/s.</source>
+        <source>%1, soit %2 h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, soit %2 min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajustement de la loi de décroissance (quasi-vraisemblance, temps mort de %3 µs pris en compte) : T½ = %1 ; taux de comptage initial A0 = %2 coups/s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ajustement de la loi de décroissance (maximum de vraisemblance, comptages de Poisson) : T½ = %1 ; taux de comptage initial A0 = %2 coups/s.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

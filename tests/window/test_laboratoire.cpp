@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -137,6 +138,16 @@ void TestLaboratoire::lessonWithTheProtactiniumGenerator()
     QVERIFY2(resultat.contains(QStringLiteral("T½ = ")) && resultat.contains(QStringLiteral("Bruit de fond soustrait")) &&
                  resultat.contains(QStringLiteral("Demi-vie de référence : 69,54 s")),
              qPrintable(resultat));
+    // Over a minute, T½ in minutes too, the same measurement divided by 60
+    // and written by the same rule.
+    const QRegularExpression demiVie(QStringLiteral("T½ = (\\d+,\\d+) ± (\\d+,\\d+) s, soit (\\d+,\\d+) ± (\\d+,\\d+) min ;"));
+    const auto lu = demiVie.match(resultat);
+    QVERIFY2(lu.hasMatch(), qPrintable(resultat));
+    const auto nombre = [&](int k) { return lu.captured(k).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(); };
+    const double pasS = std::pow(10.0, -lu.captured(2).section(QLatin1Char(','), 1).size());
+    const double pasMin = std::pow(10.0, -lu.captured(4).section(QLatin1Char(','), 1).size());
+    QVERIFY2(std::abs(nombre(3) - nombre(1) / 60) <= pasMin / 2 + pasS / 120 + 1e-12, qPrintable(resultat));
+    QVERIFY2(std::abs(nombre(4) - nombre(2) / 60) <= pasMin / 2 + pasS / 120 + 1e-12, qPrintable(resultat));
     const TTrace& t = enfant<TTraceWidget>(labo, "traceDecroissance")->trace();
     QVERIFY(!t.notes.empty() && t.notes[0].startsWith(QStringLiteral("T½ = ")));
     QVERIFY(!t.logY);
