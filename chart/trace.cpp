@@ -234,6 +234,14 @@ void dessineTrace(QPainter& p, const QRect& cadre, const TTrace& t, const TNombr
         }
         }
     }
+    // The marks, dotted, each name just right of its line, at the top.
+    for (const TTrace::Repere& r : t.reperes) {
+        const double px = ex.pixel(r.x);
+        p.setPen(QPen(QColor(90, 90, 90), 1, Qt::DotLine));
+        p.drawLine(QPointF(px, zone.top()), QPointF(px, zone.bottom()));
+        p.setPen(QColor(60, 60, 60));
+        p.drawText(QRectF(px + 3, zone.top() + 2, fm.horizontalAdvance(r.nom) + 4, h), Qt::AlignLeft | Qt::AlignTop, r.nom);
+    }
     p.setClipping(false);
 
     // Legend and notes, in rows under the title.

@@ -34,6 +34,13 @@ struct TTrace {
     std::vector<Serie> series;
     std::vector<QString> notes; // lines written in the top right corner, e.g. a fit's result
     QString description;        // what a screen reader reads beyond the title and notes: the figures drawn
+    // Vertical marks across the plot, each named at its top (where a
+    // group's counts begin).
+    struct Repere {
+        double x = 0;
+        QString nom;
+    };
+    std::vector<Repere> reperes;
 };
 
 // An axis' scale from value to pixel, linear or logarithmic (values <= 0

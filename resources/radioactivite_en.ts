@@ -703,6 +703,18 @@
         <source>De N = 2 à N = %1, s va de %2 à %3.</source>
         <translation>From N = 2 to N = %1, s ranges from %2 to %3.</translation>
     </message>
+    <message>
+        <source>(sans nom)</source>
+        <translation>(no name)</translation>
+    </message>
+    <message>
+        <source>%1 à N = %2</source>
+        <translation>%1 at N = %2</translation>
+    </message>
+    <message>
+        <source>Début des groupes : %1.</source>
+        <translation>Where the groups begin: %1.</translation>
+    </message>
 </context>
 <context>
     <name>TCourbes</name>

@@ -703,6 +703,18 @@
         <source>De N = 2 à N = %1, s va de %2 à %3.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>(sans nom)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 à N = %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Début des groupes : %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TCourbes</name>

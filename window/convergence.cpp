@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 
 std::vector<std::size_t> pointsDessines(std::size_t n)
@@ -93,6 +94,21 @@ void TConvergence::miseAJour()
         haut.notes.push_back(tr("N = %1 : m = %2, u = %3")
                           .arg(m_nombres.entier(c.back().n), m_nombres.decimal(c.back().moyenne, 3),
                                m_nombres.decimal(c.back().u, 3)));
+    // Where each group's counts begin, when they come from several files:
+    // the running mean's jumps read against them.
+    const auto& noms = m_comptages.groupes();
+    std::vector<TTrace::Repere> reperes;
+    QStringList debuts;
+    for (std::size_t i = 0; i < noms.size() && i < c.size(); ++i)
+        if (i == 0 ? std::adjacent_find(noms.begin(), noms.end(), std::not_equal_to<>()) != noms.end()
+                   : noms[i] != noms[i - 1]) {
+            const QString nom = noms[i].empty() ? tr("(sans nom)") : QString::fromStdString(noms[i]);
+            reperes.push_back({double(i + 1), nom});
+            debuts << tr("%1 à N = %2").arg(nom, m_nombres.entier(std::int64_t(i + 1)));
+        }
+    haut.reperes = reperes;
+    if (!debuts.isEmpty())
+        haut.description = tr("Début des groupes : %1.").arg(debuts.join(QStringLiteral(", ")));
     m_moyenne->setTrace(std::move(haut));
     TTrace bas;
     bas.titre = tr("Écart type expérimental s des N premiers comptages");
@@ -100,6 +116,7 @@ void TConvergence::miseAJour()
     bas.titreY = tr("s");
     bas.logX = true;
     bas.series = {s};
+    bas.reperes = reperes;
     if (!c.empty() && c.back().n >= 2)
         bas.notes.push_back(tr("N = %1 : s = %2").arg(m_nombres.entier(c.back().n), m_nombres.decimal(c.back().s, 3)));
     if (c.size() >= 2) {

@@ -501,6 +501,24 @@ void TestClasse::groupsAreComparedInThePanel()
     QVERIFY2(ligne(QStringLiteral("Test du χ² des moyennes des groupes contre leur moyenne pondérée ")).contains(QStringLiteral("3 degrés de liberté")),
              qPrintable(texte));
     QVERIFY2(texte.contains(QStringLiteral("Les groupes ne sont pas compatibles entre eux")), qPrintable(texte));
+    // Convergence marks where each group's counts begin, with its name.
+    l.form->findChild<QDialog*>(QStringLiteral("statistiques"))->close();
+    l.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(l.form.get()));
+    QTest::keyClick(l.form.get(), Qt::Key_F4);
+    auto* convergence = l.form->findChild<QDialog*>(QStringLiteral("convergence"));
+    QVERIFY(convergence);
+    QTRY_VERIFY(convergence->isVisible());
+    for (const char* nom : {"traceMoyenne", "traceEcartType"}) {
+        const TTrace& t = convergence->findChild<TTraceWidget*>(QLatin1String(nom))->trace();
+        QStringList marques;
+        for (const TTrace::Repere& r : t.reperes)
+            marques << QStringLiteral("%1@%2").arg(r.nom).arg(r.x);
+        QCOMPARE(marques, (QStringList{"groupe21@1", "groupe22@26", "groupe23@51", "rapide@76", "loin@86"}));
+    }
+    QVERIFY(convergence->findChild<TTraceWidget*>(QStringLiteral("traceMoyenne"))->accessibleDescription()
+                .contains(QStringLiteral("Début des groupes : groupe21 à N = 1, groupe22 à N = 26")));
+    convergence->close();
     // One group: no table.
     l.fichiersOuverts = {fichiers[0]};
     l.form->activateWindow();
