@@ -94,8 +94,30 @@ void TDialogueImpression::accept()
 }
 
 namespace {
-QString s_dernierDossier; // of this run: a teacher saving each group's file saves them side by side
+QString s_dernierDossier; // of this run: a teacher saving each group's file saves them side by side, and opens them there
+
+QString dossierPropose()
+{
+    if (!s_dernierDossier.isEmpty() && QDir(s_dernierDossier).exists())
+        return s_dernierDossier;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
+}
 } // namespace
+
+QStringList choisitFichiersCsv(QWidget* parent, const QString& titre, const QString& nomObjet)
+{
+    TDialogueFichier d(parent, titre);
+    d.setObjectName(nomObjet);
+    d.setAcceptMode(QFileDialog::AcceptOpen);
+    d.setFileMode(QFileDialog::ExistingFiles);
+    d.setNameFilters({TDialogueFichier::tr("Tableau CSV (*.csv)"), TDialogueFichier::tr("Tous les fichiers (*)")});
+    d.setDirectory(dossierPropose());
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
+        return {};
+    s_dernierDossier = QFileInfo(d.selectedFiles().constFirst()).absolutePath();
+    return d.selectedFiles();
+}
 
 QString choisitFichierCsv(QWidget* parent, const QString& titre, const QString& nomPropose, const QString& nomObjet)
 {
@@ -104,12 +126,7 @@ QString choisitFichierCsv(QWidget* parent, const QString& titre, const QString& 
     d.setAcceptMode(QFileDialog::AcceptSave);
     d.setNameFilter(TDialogueFichier::tr("Tableau CSV (*.csv)"));
     d.setDefaultSuffix(QStringLiteral("csv")); // a name typed without it gets it
-    QString dossier = s_dernierDossier;
-    if (dossier.isEmpty() || !QDir(dossier).exists()) {
-        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        dossier = !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
-    }
-    d.setDirectory(dossier);
+    d.setDirectory(dossierPropose());
     d.selectFile(nomPropose);
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
         return {};

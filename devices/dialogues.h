@@ -43,6 +43,10 @@ private:
 // home, proposing `nomPropose` with ".csv" added to a name typed without
 // it. Empty when cancelled. `nomObjet` names the dialog for tests.
 QString choisitFichierCsv(QWidget* parent, const QString& titre, const QString& nomPropose, const QString& nomObjet);
+// The files of counts to open or add, chosen in the system's dialog, which
+// starts in the folder last used to save or open (of this run; at first
+// the Documents folder). Empty when cancelled.
+QStringList choisitFichiersCsv(QWidget* parent, const QString& titre, const QString& nomObjet);
 
 // Quitting with work never saved: the question with the platform's
 // standard buttons (Save, Discard, Cancel), Save the default.

@@ -753,6 +753,10 @@
         <source>Radioactivité</source>
         <translation>Radioactivité</translation>
     </message>
+    <message>
+        <source>Tous les fichiers (*)</source>
+        <translation>All files (*)</translation>
+    </message>
 </context>
 <context>
     <name>TDialogueImpression</name>
@@ -766,10 +770,6 @@
     <message>
         <source>Enregistrer les comptages</source>
         <translation>Save the counts</translation>
-    </message>
-    <message>
-        <source>Tableau CSV (*.csv)</source>
-        <translation>CSV files (*.csv)</translation>
     </message>
     <message>
         <source>Comptages enregistrés dans %1</source>
@@ -798,10 +798,6 @@
     <message>
         <source>Ajouter des comptages</source>
         <translation>Add counts</translation>
-    </message>
-    <message>
-        <source>Tous les fichiers (*)</source>
-        <translation>All files (*)</translation>
     </message>
     <message>
         <source>Comptages lus : %1 (fichiers : %2)</source>
@@ -1155,6 +1151,10 @@
     <message>
         <source>histogramme</source>
         <translation>histogram</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 ; les %n comptages remplacés reviennent avec %2 (Édition ▸ Annuler l&apos;effacement).</source>
+        <translation><numerusform>%1; the %n count replaced comes back with %2 (Edit ▸ Undo clear).</numerusform><numerusform>%1; the %n counts replaced come back with %2 (Edit ▸ Undo clear).</numerusform></translation>
     </message>
 </context>
 <context>

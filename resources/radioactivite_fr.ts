@@ -753,6 +753,10 @@
         <source>Radioactivité</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Tous les fichiers (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TDialogueImpression</name>
@@ -765,10 +769,6 @@
     <name>TEnregistrement</name>
     <message>
         <source>Enregistrer les comptages</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tableau CSV (*.csv)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -797,10 +797,6 @@
     </message>
     <message>
         <source>Ajouter des comptages</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tous les fichiers (*)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1155,6 +1151,10 @@
     <message>
         <source>histogramme</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 ; les %n comptages remplacés reviennent avec %2 (Édition ▸ Annuler l&apos;effacement).</source>
+        <translation><numerusform>%1 ; le comptage remplacé revient avec %2 (Édition ▸ Annuler l&apos;effacement).</numerusform><numerusform>%1 ; les %n comptages remplacés reviennent avec %2 (Édition ▸ Annuler l&apos;effacement).</numerusform></translation>
     </message>
 </context>
 <context>

@@ -28,12 +28,6 @@ TEnregistrement::TEnregistrement(TComptages& comptages, QWidget& fenetre, std::f
 }
 
 namespace {
-QString dossierDocuments()
-{
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QDir(documents).exists() ? documents : QDir::homePath();
-}
-
 // The table as it is written: with the groups' column once counts came from
 // files, so that a pooled class's file says which group made each count.
 std::string tableau(const TComptages& c, char separateur)
@@ -69,14 +63,8 @@ bool TEnregistrement::ouvre(bool remplace)
     if (m_choisitFichiersOuverts) {
         chemins = m_choisitFichiersOuverts();
     } else {
-        TDialogueFichier d(&m_fenetre, remplace ? tr("Ouvrir des comptages") : tr("Ajouter des comptages"));
-        d.setObjectName(QStringLiteral("dialogueOuvrir"));
-        d.setAcceptMode(QFileDialog::AcceptOpen);
-        d.setFileMode(QFileDialog::ExistingFiles);
-        d.setNameFilters({tr("Tableau CSV (*.csv)"), tr("Tous les fichiers (*)")});
-        d.setDirectory(dossierDocuments());
-        if (d.exec() == QDialog::Accepted)
-            chemins = d.selectedFiles();
+        chemins = choisitFichiersCsv(&m_fenetre, remplace ? tr("Ouvrir des comptages") : tr("Ajouter des comptages"),
+                                     QStringLiteral("dialogueOuvrir"));
     }
     if (chemins.isEmpty())
         return false;

@@ -44,6 +44,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <climits>
 #include <iterator>
 
 namespace {
@@ -341,8 +342,16 @@ void TForm1::ouvreComptages()
         avant.visibles[k] = m[k]->isVisible();
     }
     avant.activite = Label4->text();
+    const std::size_t remplaces = m_comptages->nombre();
     if (!m_enregistrement->ouvre(true))
         return;
+    // The counts replaced are not lost: the message says how to get them back.
+    if (remplaces > 0)
+        if (auto* annuler = findChild<QAction*>(QStringLiteral("actionAnnulerEffacement")))
+            m_barre->message(tr("%1 ; les %n comptages remplacés reviennent avec %2 (Édition ▸ Annuler l'effacement).", nullptr,
+                                static_cast<int>(std::min<std::size_t>(remplaces, INT_MAX)))
+                                 .arg(statusBar()->currentMessage(), annuler->shortcut().toString(QKeySequence::NativeText)),
+                             15000);
     // The last "Calcul" was of other counts: on the new axis its markers
     // would mark wrong values. Hidden as "CLS écarts" hides them.
     comecartClick();

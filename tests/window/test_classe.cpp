@@ -323,6 +323,11 @@ void TestClasse::openReplacesAndCanBeUndone()
     l.fichiersOuverts = {ecrit(QStringLiteral("un.csv"), kEntete + "\r\n1;40;2;200;gauss\r\n")};
     QTest::keySequence(l.form->windowHandle(), QKeySequence::Open);
     QCOMPARE(l.compteur().mesures().size(), std::size_t{1});
+    // The window says the replaced counts are not lost, and how to get them back.
+    QCOMPARE(l.form->statusBar()->currentMessage(),
+             QStringLiteral("Comptages lus : 1 (fichiers : 1) ; les 3 comptages remplacés reviennent avec %1 "
+                            "(Édition ▸ Annuler l'effacement).")
+                 .arg(QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText)));
     for (const QString& m : marqueurs)
         QVERIFY2(!l.form->findChild<QWidget*>(m)->isVisible(), qPrintable(m));
     QCOMPARE(l.texte("Label4"), QString());

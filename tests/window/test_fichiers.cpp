@@ -47,6 +47,7 @@ private slots:
     void sourceIsShownAndKept();
     void openingWhatIsNoFileNeverWaits();
     void theSaveDialogKeepsTheNameAsTyped();
+    void openStartsWhereTheLastSaveWent();
 };
 
 namespace {
@@ -387,6 +388,44 @@ void TestFichiers::openingWhatIsNoFileNeverWaits()
 // Qt reads a typed name as a list of "quoted" names: `essai"` would be the
 // hidden ".csv". Refused with a box, the dialog open; the name mended, it is
 // the file written.
+// The open dialog starts in the folder the counts were last saved to (a
+// teacher saves each group's file side by side, then opens them there).
+void TestFichiers::openStartsWhereTheLastSaveWent()
+{
+    QTemporaryDir dir;
+    QString dossierOuvert;
+    int etape = 0;
+    // Each dialog, once shown: the save one gets a name in `dir` and Enter,
+    // the open one is read and cancelled.
+    QTimer t;
+    t.setInterval(20);
+    connect(&t, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!d || !d->isVisible())
+            return;
+        if (etape == 0 && d->acceptMode() == QFileDialog::AcceptSave) {
+            auto* nom = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!nom)
+                return;
+            etape = 1;
+            nom->setFocus();
+            nom->selectAll();
+            QTest::keyClicks(nom, dir.filePath(QStringLiteral("groupe-a.csv")));
+            QTest::keyClick(nom, Qt::Key_Return);
+        } else if (etape == 1 && d->acceptMode() == QFileDialog::AcceptOpen) {
+            dossierOuvert = d->directory().absolutePath();
+            d->reject();
+            etape = 2;
+        }
+    });
+    t.start();
+    const QString sauve = choisitFichierCsv(nullptr, QStringLiteral("Enregistrer"), QStringLiteral("x.csv"), QStringLiteral("d"));
+    QCOMPARE(QFileInfo(sauve).absolutePath(), QFileInfo(dir.path()).absoluteFilePath());
+    QVERIFY(choisitFichiersCsv(nullptr, QStringLiteral("Ouvrir"), QStringLiteral("o")).isEmpty());
+    QCOMPARE(etape, 2);
+    QCOMPARE(dossierOuvert, QFileInfo(dir.path()).absoluteFilePath());
+}
+
 void TestFichiers::theSaveDialogKeepsTheNameAsTyped()
 {
     QTemporaryDir dir;
