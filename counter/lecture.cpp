@@ -241,7 +241,10 @@ bool utf16(std::string_view t)
 
 } // namespace
 
-TComptagesLus litComptages(std::string_view texte, std::string_view nom, std::size_t dejaLus, bool copie)
+namespace {
+// What every text must be before its lines are read: not too long, not
+// empty, UTF-8 text. Returns it without its byte-order mark.
+std::string_view verifieTexte(std::string_view texte, std::string_view nom, bool copie)
 {
     if (texte.size() > kOctetsMax)
         echecFichier(nom, copie ? ModeleLecture::TropGrosCopie : ModeleLecture::TropGros, {brut(nombre(kOctetsMax / (1024 * 1024)))});
@@ -255,6 +258,144 @@ TComptagesLus litComptages(std::string_view texte, std::string_view nom, std::si
         echec(nom, ligneDe(texte, i), copie ? ModeleLecture::PasTexteCopie : ModeleLecture::PasTexte);
     if (const std::size_t i = horsUtf8(texte); i != std::string_view::npos)
         echec(nom, ligneDe(texte, i), ModeleLecture::PasUtf8);
+    return texte;
+}
+
+// The lines of a text, each without its line end, with their numbers from 1.
+template <class F> void parLigne(std::string_view texte, F&& f)
+{
+    std::size_t numero = 0;
+    for (std::size_t debut = 0; debut <= texte.size();) {
+        const std::size_t fin = std::min(texte.find('\n', debut), texte.size());
+        std::string_view ligne = texte.substr(debut, fin - debut);
+        debut = fin + 1;
+        if (!ligne.empty() && ligne.back() == '\r')
+            ligne.remove_suffix(1);
+        f(ligne, ++numero);
+    }
+}
+
+std::string_view sansEspaces(std::string_view c)
+{
+    while (!c.empty() && (c.front() == ' ' || c.front() == '\t'))
+        c.remove_prefix(1);
+    while (!c.empty() && (c.back() == ' ' || c.back() == '\t'))
+        c.remove_suffix(1);
+    return c;
+}
+
+// The column's separator: ';' or a tab when the text has one, else a comma
+// (then only a spreadsheet's trailing empty columns: a comma before digits
+// is a decimal mark).
+char separateurColonne(std::string_view texte)
+{
+    if (texte.find(';') != std::string_view::npos)
+        return ';';
+    if (texte.find('\t') != std::string_view::npos)
+        return '\t';
+    return ',';
+}
+
+// The line's one cell when every other is empty; false otherwise (or when
+// its quotes are misplaced).
+bool celluleSeule(std::string_view ligne, char separateur, std::vector<std::string>& cellules, std::string& seule)
+{
+    if (!decoupe(ligne, separateur, cellules))
+        return false;
+    seule.clear();
+    bool vue = false;
+    for (std::size_t k = 0; k < cellules.size(); ++k) {
+        const std::string_view c = sansEspaces(cellules[k]);
+        if (c.empty())
+            continue;
+        if (vue || k > 0)
+            return false; // a second column, or the counts not in the first
+        vue = true;
+        seule = std::string(c);
+    }
+    return true;
+}
+} // namespace
+
+bool uneColonne(std::string_view texte)
+{
+    if (texte.substr(0, 3) == "\xEF\xBB\xBF")
+        texte.remove_prefix(3);
+    // Not text, or too long: litComptages says so, without a question first.
+    if (texte.size() > kOctetsMax || utf16(texte) || controle(texte) != std::string_view::npos ||
+        horsUtf8(texte) != std::string_view::npos)
+        return false;
+    const char separateur = separateurColonne(texte);
+    std::vector<std::string> cellules;
+    std::string seule;
+    bool une = true, donnees = false;
+    std::size_t lignes = 0;
+    parLigne(texte, [&](std::string_view ligne, std::size_t) {
+        if (!une || sansEspaces(ligne).empty())
+            return;
+        ++lignes;
+        // "12,5" in a comma-free-of-';' text is a decimal, still one column.
+        if (separateur == ',' && !celluleSeule(ligne, ',', cellules, seule)) {
+            std::uint64_t v = 0;
+            const std::string_view l = sansEspaces(ligne);
+            const std::size_t virgule = l.find(',');
+            une = virgule != std::string_view::npos && entier(l.substr(0, virgule), v) &&
+                  entier(sansEspaces(l.substr(virgule + 1)), v);
+        } else if (separateur != ',') {
+            une = celluleSeule(ligne, separateur, cellules, seule);
+        }
+        // Data: a line after the title, or a first line that is a count.
+        std::uint64_t v = 0;
+        donnees = donnees || (une && (lignes > 1 || entier(seule, v)));
+    });
+    return une && donnees;
+}
+
+TComptagesLus litColonne(std::string_view texte, std::string_view nom, const TReglage& reglage, std::size_t dejaLus,
+                         bool copie)
+{
+    texte = verifieTexte(texte, nom, copie);
+    const char separateur = separateurColonne(texte);
+    TComptagesLus lus;
+    std::vector<std::string> cellules;
+    std::string seule;
+    bool premiere = true;
+    parLigne(texte, [&](std::string_view ligne, std::size_t numero) {
+        if (sansEspaces(ligne).empty())
+            return;
+        const bool entete = premiere;
+        premiere = false;
+        if (separateur == ',' && !celluleSeule(ligne, ',', cellules, seule))
+            echec(nom, numero, ModeleLecture::Decimale, {cellule(sansEspaces(ligne))}); // "12,5"
+        if (separateur != ',' && !celluleSeule(ligne, separateur, cellules, seule))
+            echec(nom, numero, ModeleLecture::Guillemets);
+        if (seule.empty())
+            return; // a spreadsheet's blank row
+        std::uint64_t v = 0;
+        if (!entier(seule, v)) {
+            if (entete)
+                return; // the column's title
+            const bool decimale = seule.find(',') != std::string::npos || seule.find('.') != std::string::npos;
+            echec(nom, numero, decimale ? ModeleLecture::Decimale : ModeleLecture::ColonneDesintegrations, {cellule(seule)});
+        }
+        if (dejaLus + lus.mesures.size() >= kComptagesMax)
+            echec(nom, numero, ModeleLecture::TropDeComptages, {brut(nombre(kComptagesMax))});
+        if (const std::uint64_t plus = 1000 * std::uint64_t(reglage.dureeS) - 1; v > plus)
+            echec(nom, numero, ModeleLecture::TropDeDesintegrations,
+                  {cellule(seule), brut(nombre(plus)), brut(std::to_string(reglage.dureeS))});
+        lus.mesures.push_back({static_cast<std::uint16_t>(v), static_cast<std::uint16_t>(reglage.coeff),
+                               static_cast<std::uint8_t>(reglage.dureeS), reglage.source});
+        lus.clics.push_back(Clic::Inconnu);
+        lus.groupes.emplace_back();
+    });
+    if (lus.mesures.empty())
+        echecFichier(nom, copie ? ModeleLecture::AucunComptageCopie : ModeleLecture::AucunComptage);
+    return lus;
+}
+
+TComptagesLus litComptages(std::string_view texte, std::string_view nom, std::size_t dejaLus, bool copie)
+{
+    texte = verifieTexte(texte, nom, copie);
 
     TComptagesLus lus;
     std::vector<std::string> cellules;

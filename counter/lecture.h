@@ -1,6 +1,7 @@
 #pragma once
 
 #include "compteur.h"
+#include "reference.h"
 #include "tableau.h"
 
 #include <cstddef>
@@ -55,6 +56,8 @@ enum class ModeleLecture : std::size_t {
     Numero, Desintegrations, Duree, Coefficient, TropDeDesintegrations, Source, Son, AucunComptage,
     // The same faults of the clipboard's text, which is no file.
     TropGrosCopie, VideCopie, PasTexteCopie, PasComptagesCopie, AucunComptageCopie,
+    // A column of counts only.
+    Decimale, ColonneDesintegrations,
 };
 inline constexpr const char* kModelesLecture[] = {
     "%1\u00A0: %2.",
@@ -85,8 +88,11 @@ inline constexpr const char* kModelesLecture[] = {
     "ce ne sont pas des comptages (la première ligne doit porter les titres %1, séparés par des tabulations ou "
     "des points-virgules)",
     "il ne contient aucun comptage",
+    "le comptage %1 est un nombre décimal (la virgule est la marque décimale), et un comptage est un nombre entier de "
+    "désintégrations",
+    "le comptage %1 n'est pas un nombre entier de désintégrations",
 };
-static_assert(std::size(kModelesLecture) == static_cast<std::size_t>(ModeleLecture::AucunComptageCopie) + 1);
+static_assert(std::size(kModelesLecture) == static_cast<std::size_t>(ModeleLecture::ColonneDesintegrations) + 1);
 
 class ErreurLecture : public std::runtime_error {
 public:
@@ -131,3 +137,16 @@ struct TComptagesLus {
 // file (the header is then named by its titles, the separator being
 // invisible).
 TComptagesLus litComptages(std::string_view texte, std::string_view nom, std::size_t dejaLus = 0, bool copie = false);
+
+// A single column of counts, the file a student most often makes (typed
+// by hand, or one column of a spreadsheet saved as CSV): an optional first
+// line of any title that is not a number ("désintégrations", "N",
+// "comptage"…), then one whole number a line. Cells may be quoted; a
+// spreadsheet's empty columns after the counts (trailing ';', tabs, or
+// commas) are ignored. A comma followed by digits is the French decimal
+// mark: "12,5" is refused as not a whole count, and the sentence says so.
+// The counts carry no settings: they take `reglage`, which the caller asks
+// the user for. The same checks and errors as litComptages otherwise.
+bool uneColonne(std::string_view texte);
+TComptagesLus litColonne(std::string_view texte, std::string_view nom, const TReglage& reglage, std::size_t dejaLus = 0,
+                         bool copie = false);

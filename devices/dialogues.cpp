@@ -1,9 +1,16 @@
 #include "dialogues.h"
 
-#include "exportation.h"
+#include "sources.h"
 
-#include <QDialogButtonBox>
+#include "exportation.h"
+#include "nombres.h"
+
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QSpinBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -133,6 +140,41 @@ QString choisitFichierCsv(QWidget* parent, const QString& titre, const QString& 
     const QString chemin = d.selectedFiles().constFirst();
     s_dernierDossier = QFileInfo(chemin).absolutePath();
     return chemin;
+}
+
+std::optional<TReglage> demandeReglages(QWidget* parent, const QString& fichier, const TReglage& propose)
+{
+    QDialog d(parent);
+    d.setObjectName(QStringLiteral("dialogueReglagesColonne"));
+    d.setWindowTitle(TDialogueFichier::tr("Réglages des comptages"));
+    auto* texte = new QLabel(
+        insecables(TDialogueFichier::tr("« %1 » ne contient que des comptages. Avec quels réglages ont-ils été faits ?").arg(fichier)), &d);
+    texte->setWordWrap(true);
+    auto* duree = new QSpinBox(&d);
+    duree->setObjectName(QStringLiteral("dureeColonne"));
+    duree->setRange(1, 10);
+    duree->setValue(propose.dureeS);
+    auto* coeff = new QSpinBox(&d);
+    coeff->setObjectName(QStringLiteral("coeffColonne"));
+    coeff->setRange(10, 1000);
+    coeff->setValue(propose.coeff);
+    auto* source = new QComboBox(&d);
+    source->setObjectName(QStringLiteral("sourceColonne"));
+    for (const DescriptionSource& s : kSources)
+        source->addItem(QCoreApplication::translate("Sources", std::string(s.menu).c_str()), int(s.source));
+    source->setCurrentIndex(std::max(0, source->findData(int(propose.source))));
+    auto* boutons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &d);
+    QObject::connect(boutons, &QDialogButtonBox::accepted, &d, &QDialog::accept);
+    QObject::connect(boutons, &QDialogButtonBox::rejected, &d, &QDialog::reject);
+    auto* f = new QFormLayout(&d);
+    f->addRow(texte);
+    f->addRow(TDialogueFichier::tr("&Durée de comptage (s) :"), duree);
+    f->addRow(TDialogueFichier::tr("&Coeff d'activité (ms) :"), coeff);
+    f->addRow(TDialogueFichier::tr("&Source :"), source);
+    f->addRow(boutons);
+    if (d.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return TReglage{duree->value(), coeff->value(), static_cast<TCompteur::Source>(source->currentData().toInt())};
 }
 
 ChoixQuitter demandeSiEnregistrer(QWidget* parent, const QString& question, const QString& detail,

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "exportation.h"
+#include "reference.h"
 
 #include <QFileDialog>
+
+#include <optional>
 #include <QPrintDialog>
 
 // The system's standard dialogs, with what they let through stopped before
@@ -47,6 +50,11 @@ QString choisitFichierCsv(QWidget* parent, const QString& titre, const QString& 
 // starts in the folder last used to save or open (of this run; at first
 // the Documents folder). Empty when cancelled.
 QStringList choisitFichiersCsv(QWidget* parent, const QString& titre, const QString& nomObjet);
+
+// The settings a column of counts was made with, which its file does not
+// say: asked once for `fichier`, `propose` (the window's) filled in. None
+// when cancelled.
+std::optional<TReglage> demandeReglages(QWidget* parent, const QString& fichier, const TReglage& propose);
 
 // Quitting with work never saved: the question with the platform's
 // standard buttons (Save, Discard, Cancel), Save the default.

@@ -264,6 +264,14 @@
         <source>le son %1 doit être %2, %3 ou une cellule vide (on ne sait pas)</source>
         <translation>the click %1 must be %2 (yes), %3 (no) or an empty cell (not known)</translation>
     </message>
+    <message>
+        <source>le comptage %1 est un nombre décimal (la virgule est la marque décimale), et un comptage est un nombre entier de désintégrations</source>
+        <translation>the count %1 is a decimal number (the comma is the French decimal mark), and a count is a whole number of disintegrations</translation>
+    </message>
+    <message>
+        <source>le comptage %1 n&apos;est pas un nombre entier de désintégrations</source>
+        <translation>the count %1 is not a whole number of disintegrations</translation>
+    </message>
 </context>
 <context>
     <name>LigneCommande</name>
@@ -757,6 +765,26 @@
         <source>Tous les fichiers (*)</source>
         <translation>All files (*)</translation>
     </message>
+    <message>
+        <source>Réglages des comptages</source>
+        <translation>Settings of the counts</translation>
+    </message>
+    <message>
+        <source>« %1 » ne contient que des comptages. Avec quels réglages ont-ils été faits ?</source>
+        <translation>“%1” holds counts only. Which settings were they made with?</translation>
+    </message>
+    <message>
+        <source>&amp;Durée de comptage (s) :</source>
+        <translation>Counting &amp;time (s):</translation>
+    </message>
+    <message>
+        <source>&amp;Coeff d&apos;activité (ms) :</source>
+        <translation>Activity &amp;coefficient (ms):</translation>
+    </message>
+    <message>
+        <source>&amp;Source :</source>
+        <translation>&amp;Source:</translation>
+    </message>
 </context>
 <context>
     <name>TDialogueImpression</name>
@@ -1154,7 +1182,10 @@
     </message>
     <message numerus="yes">
         <source>%1 ; les %n comptages remplacés reviennent avec %2 (Édition ▸ Annuler l&apos;effacement).</source>
-        <translation><numerusform>%1; the %n count replaced comes back with %2 (Edit ▸ Undo clear).</numerusform><numerusform>%1; the %n counts replaced come back with %2 (Edit ▸ Undo clear).</numerusform></translation>
+        <translation>
+            <numerusform>%1; the %n count replaced comes back with %2 (Edit ▸ Undo clear).</numerusform>
+            <numerusform>%1; the %n counts replaced come back with %2 (Edit ▸ Undo clear).</numerusform>
+        </translation>
     </message>
 </context>
 <context>

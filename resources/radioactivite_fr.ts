@@ -264,6 +264,14 @@
         <source>le son %1 doit être %2, %3 ou une cellule vide (on ne sait pas)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>le comptage %1 est un nombre décimal (la virgule est la marque décimale), et un comptage est un nombre entier de désintégrations</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le comptage %1 n&apos;est pas un nombre entier de désintégrations</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LigneCommande</name>
@@ -757,6 +765,26 @@
         <source>Tous les fichiers (*)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Réglages des comptages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>« %1 » ne contient que des comptages. Avec quels réglages ont-ils été faits ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Durée de comptage (s) :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Coeff d&apos;activité (ms) :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Source :</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TDialogueImpression</name>
@@ -1154,7 +1182,10 @@
     </message>
     <message numerus="yes">
         <source>%1 ; les %n comptages remplacés reviennent avec %2 (Édition ▸ Annuler l&apos;effacement).</source>
-        <translation><numerusform>%1 ; le comptage remplacé revient avec %2 (Édition ▸ Annuler l&apos;effacement).</numerusform><numerusform>%1 ; les %n comptages remplacés reviennent avec %2 (Édition ▸ Annuler l&apos;effacement).</numerusform></translation>
+        <translation>
+            <numerusform>%1 ; le comptage remplacé revient avec %2 (Édition ▸ Annuler l&apos;effacement).</numerusform>
+            <numerusform>%1 ; les %n comptages remplacés reviennent avec %2 (Édition ▸ Annuler l&apos;effacement).</numerusform>
+        </translation>
     </message>
 </context>
 <context>

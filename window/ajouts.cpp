@@ -4,6 +4,7 @@
 #include "chart.h"
 #include "comptages.h"
 #include "convergence.h"
+#include "dialogues.h"
 #include "laboratoire.h"
 #include "nombres.h"
 #include "panneau.h"
@@ -33,6 +34,11 @@ void TForm1::construitAjouts()
     m_enregistrement = new TEnregistrement(*m_comptages, *this, m_env.choisitFichier, m_env.demandeQuitter,
                                            m_env.choisitFichiersOuverts, this);
     connect(m_enregistrement, &TEnregistrement::message, m_barre, &TBarreEtat::message);
+    // A column of counts alone: its settings asked, the window's proposed.
+    m_enregistrement->setDemandeReglages([this](const QString& nom) {
+        const TReglage propose{durcompt->value(), scrollactiv->value(), m_comptages->source()};
+        return m_env.demandeReglages ? m_env.demandeReglages(nom, propose) : demandeReglages(this, nom, propose);
+    });
     m_rapides = new TRapides(
         *m_comptages, *m_compteur, *m_env.timer1, *m_env.timer2,
         [this] {

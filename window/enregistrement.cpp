@@ -38,14 +38,24 @@ std::string tableau(const TComptages& c, char separateur)
 
 // The counts of a file's (or, `copie`, the clipboard's) bytes, each without
 // a group of its own taking `groupe`; throws the reader's error in the
-// program's language.
-TComptagesLus lit(const QByteArray& octets, const QString& nom, const QString& groupe, std::size_t deja,
-                  bool copie = false)
+// program's language. A column of counts alone takes the settings
+// `reglages` gives (asked once, kept in `reglage`); none: cancelled.
+std::optional<TComptagesLus> lit(const QByteArray& octets, const QString& nom, const QString& groupe, std::size_t deja,
+                                 std::optional<TReglage>& reglage,
+                                 const std::function<std::optional<TReglage>(const QString&)>& reglages, bool copie = false)
 {
     TComptagesLus lus;
+    const std::string_view texte(octets.constData(), static_cast<std::size_t>(octets.size()));
     try {
-        lus = litComptages(std::string_view(octets.constData(), static_cast<std::size_t>(octets.size())),
-                           nom.toStdString(), deja, copie);
+        if (uneColonne(texte) && reglages) {
+            if (!reglage)
+                reglage = reglages(nom);
+            if (!reglage)
+                return std::nullopt;
+            lus = litColonne(texte, nom.toStdString(), *reglage, deja, copie);
+        } else {
+            lus = litComptages(texte, nom.toStdString(), deja, copie);
+        }
     } catch (const ErreurLecture& e) {
         throw std::runtime_error(texteLecture(e).toStdString());
     }
@@ -70,11 +80,16 @@ bool TEnregistrement::ouvre(bool remplace)
         return false;
     TComptagesLus tous;
     const std::size_t deja = remplace ? 0 : m_comptages.nombre();
+    std::optional<TReglage> reglage; // asked once for the columns of counts among the files
     for (const QString& chemin : chemins) {
         const QString nom = QFileInfo(chemin).fileName();
         // One byte past the limit is enough for the reader to refuse it.
         const QByteArray octets = litFichier(chemin, static_cast<qint64>(kOctetsMax) + 1);
-        TComptagesLus lus = lit(octets, nom, QFileInfo(chemin).completeBaseName(), deja + tous.mesures.size());
+        const std::optional<TComptagesLus> l =
+            lit(octets, nom, QFileInfo(chemin).completeBaseName(), deja + tous.mesures.size(), reglage, m_demandeReglages);
+        if (!l)
+            return false; // cancelled: nothing read, nothing lost
+        const TComptagesLus& lus = *l;
         tous.mesures.insert(tous.mesures.end(), lus.mesures.begin(), lus.mesures.end());
         tous.groupes.insert(tous.groupes.end(), lus.groupes.begin(), lus.groupes.end());
         tous.clics.insert(tous.clics.end(), lus.clics.begin(), lus.clics.end());
@@ -92,7 +107,11 @@ void TEnregistrement::colle()
     // refuses it as too long, without the whole text converted first.
     const QByteArray octets = QGuiApplication::clipboard()->text().left(qsizetype(kOctetsMax) + 1).toUtf8();
     const QString nom = tr("presse-papiers");
-    const TComptagesLus lus = lit(octets, nom, nom, m_comptages.nombre(), true);
+    std::optional<TReglage> reglage;
+    const std::optional<TComptagesLus> l = lit(octets, nom, nom, m_comptages.nombre(), reglage, m_demandeReglages, true);
+    if (!l)
+        return;
+    const TComptagesLus& lus = *l;
     m_comptages.ajoute(lus.mesures, lus.groupes, lus.clics, false);
     emit message(tr("Comptages collés : %1").arg(TNombres().entier(static_cast<qint64>(lus.mesures.size()))), 5000);
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "exportation.h"
+#include "reference.h"
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 class TComptages;
@@ -45,6 +47,13 @@ public:
     // user says to leave them); a failed save is reported through `erreur`
     // and keeps the window.
     bool peutFermer(const std::function<void(const QString&)>& erreur);
+    // A file (or the clipboard) holding one column of counts only: asked,
+    // once for all the files opened together, the settings they were made
+    // with (none: cancelled, nothing read).
+    void setDemandeReglages(std::function<std::optional<TReglage>(const QString& nom)> demande)
+    {
+        m_demandeReglages = std::move(demande);
+    }
 
 signals:
     // A passing message for the status bar.
@@ -58,4 +67,5 @@ private:
     std::function<QString()> m_choisitFichier;
     std::function<Quitter()> m_demandeQuitter;
     std::function<QStringList()> m_choisitFichiersOuverts;
+    std::function<std::optional<TReglage>(const QString&)> m_demandeReglages;
 };

@@ -71,6 +71,8 @@ struct Environnement {
     // How many fast counts to make: the dialog's answer, 0 when cancelled.
     // Empty function, or one answering -1: the system's dialog.
     std::function<int()> demandeNombre;
+    // The settings of a file of counts alone (empty: the dialog).
+    std::function<std::optional<TReglage>(const QString& fichier, const TReglage& propose)> demandeReglages;
     // The zoom to open at, 1 to 3, and where to keep the one chosen.
     double zoom = 1;
     std::function<void(double)> retientZoom;

@@ -71,6 +71,9 @@ namespace {
     QT_TRANSLATE_NOOP("Lecture", "ce n'est pas du texte"),
     QT_TRANSLATE_NOOP("Lecture", "ce ne sont pas des comptages (la première ligne doit porter les titres %1, séparés par des tabulations ou des points-virgules)"),
     QT_TRANSLATE_NOOP("Lecture", "il ne contient aucun comptage"),
+    QT_TRANSLATE_NOOP("Lecture", "le comptage %1 est un nombre décimal (la virgule est la marque décimale), et un comptage est un nombre entier de "
+                                 "désintégrations"),
+    QT_TRANSLATE_NOOP("Lecture", "le comptage %1 n'est pas un nombre entier de désintégrations"),
 };
 
 // Each list is the core's, entry for entry: one character apart, a text

@@ -272,4 +272,68 @@ TEST(Lecture, GivesBackWhatTheProgramWrote)
     EXPECT_EQ(anciens.groupes, std::vector<std::string>{"A"});
 }
 
+// A column of counts alone, as a student types it or a spreadsheet saves
+// one column: each dialect read, with the settings the user gives.
+TEST(Colonne, ReadsEveryFormOfAColumn)
+{
+    const TReglage r{2, 200, G};
+    struct Cas {
+        const char* nom;
+        std::string texte;
+        std::vector<int> comptes;
+    };
+    const Cas cas[] = {
+        {"a title", "désintégrations\n9\n12\n8\n", {9, 12, 8}},
+        {"no title, CR LF, no last line end", "9\r\n12\r\n8", {9, 12, 8}},
+        {"a quoted title, a byte-order mark", "\xEF\xBB\xBF\"N\"\r\n\"9\"\r\n10\r\n", {9, 10}},
+        {"a spreadsheet's empty columns, ;", "comptage;;\n9;;\n;;\n11;;\n", {9, 11}},
+        {"tabs", "comptage\t\n9\t\n11\t\n", {9, 11}},
+        {"commas after the counts", "comptage,,\n9,,\n11,\n", {9, 11}},
+        {"blank lines and spaces", "\n  N \n 7\n\n 0 \n", {7, 0}},
+        {"a title then 1999, the most in 2 s", "x\n1999\n", {1999}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        EXPECT_TRUE(uneColonne(c.texte));
+        const TComptagesLus lus = litColonne(c.texte, "col.csv", r);
+        ASSERT_EQ(lus.mesures.size(), c.comptes.size());
+        for (std::size_t k = 0; k < c.comptes.size(); ++k) {
+            EXPECT_EQ(lus.mesures[k].desintegrations, c.comptes[k]);
+            EXPECT_EQ(lus.mesures[k].dureeS, 2);
+            EXPECT_EQ(lus.mesures[k].coeffMs, 200);
+            EXPECT_EQ(lus.mesures[k].source, G);
+            EXPECT_EQ(lus.clics[k], Clic::Inconnu);
+        }
+    }
+    // Not a column: two columns, the program's own file, counts past the
+    // first column.
+    for (const std::string t : {std::string("1;12\n2;9\n"), kEnTete + "\n1;9;2;200;gauss\n", std::string(";9\n;10\n"),
+                                std::string("désintégrations\n"), std::string("\x89PNG\r\n\x1a\n\0\0\0", 12),
+                                std::string("N\n9\n\xE9t\xE9\n")})
+        EXPECT_FALSE(uneColonne(t)) << t;
+}
+
+TEST(Colonne, RefusesWithOneSentence)
+{
+    const TReglage r{2, 200, G};
+    const std::string f = "«~col.csv~»";
+    const Mauvais cas[] = {
+        {"a decimal comma", "N\n9\n12,5\n",
+         f + ", ligne 3~: le comptage «~12,5~» est un nombre décimal (la virgule est la marque décimale), et un comptage est "
+             "un nombre entier de désintégrations."},
+        {"a decimal comma in a ; file", "N;\n9;\n12,5;\n",
+         f + ", ligne 3~: le comptage «~12,5~» est un nombre décimal (la virgule est la marque décimale), et un comptage est "
+             "un nombre entier de désintégrations."},
+        {"a word among the counts", "N\n9\nonze\n", f + ", ligne 3~: le comptage «~onze~» n'est pas un nombre entier de désintégrations."},
+        {"a negative count", "9\n-3\n", f + ", ligne 2~: le comptage «~-3~» n'est pas un nombre entier de désintégrations."},
+        {"more than 2 s can hold", "9\n2000\n", f + ", ligne 2~: le nombre de désintégrations «~2000~» dépasse les 1^999 possibles en 2~s."},
+        {"a title only", "désintégrations\n", f + "~: le fichier ne contient aucun comptage."},
+        {"empty", "\n\n", f + "~: le fichier est vide."},
+    };
+    for (const Mauvais& c : cas) {
+        SCOPED_TRACE(c.cas);
+        EXPECT_THROW_MSG(litColonne(c.texte, "col.csv", r), ErreurLecture, fr(c.message));
+    }
+}
+
 } // namespace

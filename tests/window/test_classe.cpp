@@ -18,6 +18,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QStatusBar>
+#include <QSpinBox>
+#include <QTimer>
 #include <QtTest>
 
 #include <cmath>
@@ -37,6 +39,7 @@ private slots:
     void convergenceFollowsTheCounts();
     void referenceFollowsTheCountsClick();
     void groupsAreComparedInThePanel();
+    void aColumnOfCountsAsksItsSettings();
 
 private:
     QString ecrit(const QString& nom, const QByteArray& octets)
@@ -532,6 +535,69 @@ void TestClasse::groupsAreComparedInThePanel()
     QTRY_COMPARE(l.form->compteur().mesures().size(), std::size_t{25});
     QTRY_VERIFY2(!panneau(l).contains(QStringLiteral("Groupes")), qPrintable(panneau(l)));
     QVERIFY(l.erreurs.isEmpty());
+}
+
+// A student's column of counts, opened: the program asks once what it was
+// made with, the window's settings proposed, then adds it as a group;
+// Escape reads nothing; a decimal count is refused, nothing lost.
+void TestClasse::aColumnOfCountsAsksItsSettings()
+{
+    Lecon l;
+    l.form->show();
+    QVERIFY(QTest::qWaitForWindowActive(l.form.get()));
+    l.barre("durcompt")->setValue(3);
+    l.barre("scrollactiv")->setValue(300);
+    const QString eleve = ecrit(QStringLiteral("eleve.csv"), "d\xc3\xa9sint\xc3\xa9grations\r\n14\r\n15\r\n13\r\n");
+    const QString decimale = ecrit(QStringLiteral("virgule.csv"), "N\n9\n12,5\n");
+    QList<int> proposes;
+    Qt::Key reponse = Qt::Key_Return;
+    QTimer t;
+    t.setInterval(20);
+    connect(&t, &QTimer::timeout, [&] {
+        auto* d = QApplication::activeModalWidget();
+        if (!d || d->objectName() != QLatin1String("dialogueReglagesColonne") || !d->isVisible())
+            return;
+        proposes << d->findChild<QSpinBox*>(QStringLiteral("dureeColonne"))->value()
+                 << d->findChild<QSpinBox*>(QStringLiteral("coeffColonne"))->value();
+        QTest::keyClick(d, reponse);
+    });
+    t.start();
+    // A dialog the keys did not close fails the test rather than hanging it.
+    QTimer secours;
+    connect(&secours, &QTimer::timeout, [] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            d->done(QDialog::Rejected);
+    });
+    secours.start(20000);
+    l.fichiersOuverts = {eleve};
+    QTest::keySequence(l.form->windowHandle(), QKeySequence::Open);
+    QCOMPARE(proposes, (QList<int>{3, 300}));
+    QCOMPARE(l.compteur().mesures().size(), std::size_t{3});
+    for (const TCompteur::Mesure& m : l.compteur().mesures()) {
+        QCOMPARE(m.dureeS, 3);
+        QCOMPARE(m.coeffMs, 300);
+    }
+    QCOMPARE(l.compteur().mesures()[1].desintegrations, 15);
+    QCOMPARE(l.form->comptages().groupes().front(), std::string("eleve"));
+    // Cancelled: nothing read.
+    reponse = Qt::Key_Escape;
+    l.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(l.form.get()));
+    QTest::keySequence(l.form->windowHandle(), QKeySequence::Open);
+    QCOMPARE(proposes.size(), 4);
+    QCOMPARE(l.compteur().mesures().size(), std::size_t{3});
+    QVERIFY(l.erreurs.isEmpty());
+    // A decimal count: refused with its line, the histogram kept.
+    reponse = Qt::Key_Return;
+    l.fichiersOuverts = {decimale};
+    l.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(l.form.get()));
+    QTest::keySequence(l.form->windowHandle(), QKeySequence::Open);
+    QTRY_COMPARE(l.erreurs.size(), 1);
+    QVERIFY2(l.erreurs[0].contains(QStringLiteral("ligne 3")) && l.erreurs[0].contains(QStringLiteral("12,5")) &&
+                 l.erreurs[0].contains(QStringLiteral("nombre décimal")),
+             qPrintable(l.erreurs[0]));
+    QCOMPARE(l.compteur().mesures().size(), std::size_t{3});
 }
 
 QTEST_MAIN(TestClasse)

@@ -419,6 +419,14 @@ void TestFichiers::openStartsWhereTheLastSaveWent()
         }
     });
     t.start();
+    // A dialog the keys did not close fails the test rather than hanging it.
+    QTimer secours;
+    secours.setSingleShot(true);
+    connect(&secours, &QTimer::timeout, [] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            d->done(QDialog::Rejected);
+    });
+    secours.start(20000);
     const QString sauve = choisitFichierCsv(nullptr, QStringLiteral("Enregistrer"), QStringLiteral("x.csv"), QStringLiteral("d"));
     QCOMPARE(QFileInfo(sauve).absolutePath(), QFileInfo(dir.path()).absoluteFilePath());
     QVERIFY(choisitFichiersCsv(nullptr, QStringLiteral("Ouvrir"), QStringLiteral("o")).isEmpty());
