@@ -54,20 +54,7 @@ double maintenantMs()
 // A kB field of /proc/PID/status; -1 when missing.
 long champ(pid_t pid, const char* nom)
 {
-    const std::string chemin = "/proc/" + std::to_string(pid) + "/status";
-    FILE* f = std::fopen(chemin.c_str(), "r");
-    if (!f)
-        return -1;
-    char ligne[256];
-    long v = -1;
-    const std::size_t n = std::strlen(nom);
-    while (std::fgets(ligne, sizeof ligne, f))
-        if (!std::strncmp(ligne, nom, n) && ligne[n] == ':') {
-            v = std::strtol(ligne + n + 1, nullptr, 10);
-            break;
-        }
-    std::fclose(f);
-    return v;
+    return champStatus(("/proc/" + std::to_string(pid) + "/status").c_str(), nom);
 }
 
 // --- The X server and its window manager, the benchmark's own ---

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "outils.h"
+
 #include <QCoreApplication>
 #include <QTimer>
 
@@ -29,19 +31,7 @@ inline double depuisFork()
 // A kB field of /proc/self/status; -1 when missing.
 inline long champ(const char* nom)
 {
-    FILE* f = std::fopen("/proc/self/status", "r");
-    if (!f)
-        return -1;
-    char ligne[256];
-    long v = -1;
-    const std::size_t n = std::strlen(nom);
-    while (std::fgets(ligne, sizeof ligne, f))
-        if (!std::strncmp(ligne, nom, n) && ligne[n] == ':') {
-            v = std::strtol(ligne + n + 1, nullptr, 10);
-            break;
-        }
-    std::fclose(f);
-    return v;
+    return champStatus("/proc/self/status", nom);
 }
 
 // With ETAPES_CARTE=STEP:FILE, the mappings' memory at that step (a copy

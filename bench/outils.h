@@ -4,9 +4,30 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 // What the benchmarks share to read their runs.
+
+// A kB field of a /proc/…/status file (VmHWM, VmRSS); -1 when missing.
+inline long champStatus(const char* chemin, const char* nom)
+{
+    FILE* f = std::fopen(chemin, "r");
+    if (!f)
+        return -1;
+    char ligne[256];
+    long v = -1;
+    const std::size_t n = std::strlen(nom);
+    while (std::fgets(ligne, sizeof ligne, f))
+        if (!std::strncmp(ligne, nom, n) && ligne[n] == ':') {
+            v = std::strtol(ligne + n + 1, nullptr, 10);
+            break;
+        }
+    std::fclose(f);
+    return v;
+}
 
 // The process's processor time so far, all threads, in ms.
 inline double cpuMs()

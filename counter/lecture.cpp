@@ -402,15 +402,7 @@ TComptagesLus litComptages(std::string_view texte, std::string_view nom, std::si
     char separateur = ';';
     Colonnes entete;
     std::size_t attendues = 0;
-    std::size_t numeroLigne = 0;
-    for (std::size_t debut = 0; debut <= texte.size();) {
-        const std::size_t fin = std::min(texte.find('\n', debut), texte.size());
-        std::string_view ligne = texte.substr(debut, fin - debut);
-        debut = fin + 1;
-        if (!ligne.empty() && ligne.back() == '\r')
-            ligne.remove_suffix(1);
-        ++numeroLigne;
-
+    parLigne(texte, [&](std::string_view ligne, std::size_t numeroLigne) {
         if (numeroLigne == 1) {
             for (char s : {';', '\t'}) {
                 if (decoupe(ligne, s, cellules) && (attendues = (entete = colonnes(cellules)).nombre) != 0) {
@@ -421,14 +413,14 @@ TComptagesLus litComptages(std::string_view texte, std::string_view nom, std::si
             if (attendues == 0)
                 echec(nom, 1, copie ? ModeleLecture::PasComptagesCopie : ModeleLecture::PasComptages,
                       {copie ? Valeur{{kTitres.begin(), kTitres.end()}, true} : Valeur{{enTete()}, true}});
-            continue;
+            return;
         }
         if (ligne.empty())
-            continue;
+            return;
         if (!decoupe(ligne, separateur, cellules))
             echec(nom, numeroLigne, ModeleLecture::Guillemets);
         if (std::all_of(cellules.begin(), cellules.end(), [](const std::string& c) { return c.empty(); }))
-            continue;
+            return;
         if (cellules.size() != attendues)
             echec(nom, numeroLigne, cellules.size() == 1 ? ModeleLecture::UneCellule : ModeleLecture::Cellules,
                   {brut(nombre(cellules.size())), brut(nombre(attendues))});
@@ -462,7 +454,7 @@ TComptagesLus litComptages(std::string_view texte, std::string_view nom, std::si
                                static_cast<std::uint8_t>(duree), source->source});
         lus.clics.push_back(*clic);
         lus.groupes.push_back(entete.groupe ? std::move(cellules[entete.groupe]) : std::string());
-    }
+    });
     if (lus.mesures.empty())
         echecFichier(nom, copie ? ModeleLecture::AucunComptageCopie : ModeleLecture::AucunComptage);
     return lus;

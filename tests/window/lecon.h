@@ -13,12 +13,14 @@
 #include "son.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStringList>
+#include <QTest>
 
 #include <memory>
 
@@ -162,3 +164,19 @@ struct Lecon {
         clock.advanceTo(fin);
     }
 };
+
+// Comptage ▸ Décroissance radioactive…, from the keyboard (`entree`: the
+// entry's letter in the window's language); null if it did not open.
+inline QWidget* ouvreLaboratoire(Lecon& l, Qt::Key entree = Qt::Key_D)
+{
+    l.form->show();
+    l.form->activateWindow();
+    if (!QTest::qWaitForWindowActive(l.form.get()))
+        return nullptr;
+    QTest::keyClick(l.form.get(), Qt::Key_O, Qt::AltModifier);
+    if (!QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 2000))
+        return nullptr;
+    QTest::keyClick(QApplication::activePopupWidget(), entree);
+    auto* labo = l.form->findChild<QWidget*>(QStringLiteral("laboratoire"));
+    return labo && QTest::qWaitForWindowExposed(labo) ? labo : nullptr;
+}

@@ -157,13 +157,8 @@ void TestAnglais::lessonInEnglish()
     }
     // The decay laboratory, in English, each of its Alt+letter keys to one control.
     aide->close();
-    l.form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(l.form.get()));
-    QTest::keyClick(l.form.get(), Qt::Key_O, Qt::AltModifier);
-    QTRY_VERIFY(QApplication::activePopupWidget());
-    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_R); // Radioactive decay…
-    auto* labo = l.form->findChild<QWidget*>(QStringLiteral("laboratoire"));
-    QVERIFY(labo && labo->isVisible());
+    QWidget* labo = ouvreLaboratoire(l, Qt::Key_R); // Radioactive decay…
+    QVERIFY(labo);
     QCOMPARE(labo->windowTitle(), QStringLiteral("Radioactive decay"));
     QCOMPARE(mnemoniquesEnDouble(*labo), QStringList());
     // The core's tables, translated through their own context.
@@ -266,14 +261,8 @@ void TestAnglais::noFrenchWordInEnglish()
         lit(w);
         w->close();
     }
-    l.form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(l.form.get()));
-    QTest::keyClick(l.form.get(), Qt::Key_O, Qt::AltModifier);
-    QTRY_VERIFY(QApplication::activePopupWidget());
-    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_R); // Radioactive decay…
-    auto* labo = l.form->findChild<QWidget*>(QStringLiteral("laboratoire"));
+    QWidget* labo = ouvreLaboratoire(l, Qt::Key_R); // Radioactive decay…
     QVERIFY(labo);
-    QTRY_VERIFY(labo->isVisible());
     for (auto [nom, valeur] : {std::pair{"intervalles", 40}, {"intervalle", 10}})
         labo->findChild<QSpinBox*>(QLatin1String(nom))->setValue(valeur);
     labo->findChild<QLineEdit*>(QStringLiteral("graine"))->setText(QStringLiteral("12"));

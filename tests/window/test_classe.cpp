@@ -77,6 +77,17 @@ QString panneau(Lecon& l)
     auto* p = l.form->findChild<QDialog*>(QStringLiteral("statistiques"));
     return p ? espacesOrdinaires(p->findChild<QLabel*>(QStringLiteral("texteStatistiques"))->text()) : QString();
 }
+
+// The files opened by Ctrl+O, then the statistics panel's text.
+QString ouvreEtLit(Lecon& l, const QStringList& fichiers)
+{
+    l.fichiersOuverts = fichiers;
+    l.form->show();
+    if (!QTest::qWaitForWindowActive(l.form.get()))
+        return {};
+    QTest::keySequence(l.form->windowHandle(), QKeySequence::Open);
+    return panneau(l);
+}
 } // namespace
 
 void TestClasse::filesArePooledOrRefused_data()
@@ -253,11 +264,7 @@ void TestClasse::resultAsTheProgrammeWritesIt()
         fichiers << ecrit(QStringLiteral("groupe%1.csv").arg(g), QByteArray::fromStdString(sansLeSon(m, ';')));
     }
     Lecon l({}, QStringLiteral(","));
-    l.fichiersOuverts = fichiers;
-    l.form->show();
-    QVERIFY(QTest::qWaitForWindowActive(l.form.get()));
-    QTest::keySequence(l.form->windowHandle(), QKeySequence::Open);
-    const QString texte = panneau(l);
+    const QString texte = ouvreEtLit(l, fichiers);
 
     // The figures, computed here from the counts.
     double somme = 0;
@@ -485,11 +492,7 @@ void TestClasse::groupsAreComparedInThePanel()
     fichiers << ecrit(QStringLiteral("loin.csv"), kEntete + "\r\n1;16;2;200;exp\r\n2;17;2;200;exp\r\n3;15;2;200;exp\r\n"
                                                           "4;18;2;200;exp\r\n5;16;2;200;exp\r\n");
     Lecon l({}, QStringLiteral(","));
-    l.fichiersOuverts = fichiers;
-    l.form->show();
-    QVERIFY(QTest::qWaitForWindowActive(l.form.get()));
-    QTest::keySequence(l.form->windowHandle(), QKeySequence::Open);
-    const QString texte = panneau(l);
+    const QString texte = ouvreEtLit(l, fichiers);
     QVERIFY2(texte.contains(QStringLiteral("Groupes (écart z aux autres groupes réunis")), qPrintable(texte));
     const QStringList lignes = texte.split(QLatin1Char('\n'));
     const auto ligne = [&](const QString& debut) {

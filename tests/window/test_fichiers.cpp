@@ -19,6 +19,8 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QWindow>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 
@@ -404,14 +406,15 @@ void TestFichiers::openStartsWhereTheLastSaveWent()
         if (!d || !d->isVisible())
             return;
         if (etape == 0 && d->acceptMode() == QFileDialog::AcceptSave) {
-            auto* nom = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            if (!nom)
+            auto* boutons = d->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+            QPushButton* enregistrer = boutons ? boutons->button(QDialogButtonBox::Save) : nullptr;
+            if (!enregistrer)
                 return;
             etape = 1;
-            nom->setFocus();
-            nom->selectAll();
-            QTest::keyClicks(nom, dir.filePath(QStringLiteral("groupe-a.csv")));
-            QTest::keyClick(nom, Qt::Key_Return);
+            // The name set, then the button clicked: typed, a path would open
+            // the name's completer, which takes Enter.
+            d->selectFile(dir.filePath(QStringLiteral("groupe-a.csv")));
+            QTest::mouseClick(enregistrer, Qt::LeftButton);
         } else if (etape == 1 && d->acceptMode() == QFileDialog::AcceptOpen) {
             dossierOuvert = d->directory().absolutePath();
             d->reject();

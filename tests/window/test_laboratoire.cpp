@@ -45,18 +45,7 @@ private slots:
 namespace {
 TLaboratoire* ouvre(Lecon& l)
 {
-    l.form->show();
-    l.form->activateWindow();
-    if (!QTest::qWaitForWindowActive(l.form.get()))
-        return nullptr;
-    QTest::keyClick(l.form.get(), Qt::Key_O, Qt::AltModifier);
-    if (!QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 2000))
-        return nullptr;
-    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_D); // Décroissance radioactive…
-    auto* labo = l.form->findChild<TLaboratoire*>(QStringLiteral("laboratoire"));
-    if (labo && !QTest::qWaitForWindowExposed(labo))
-        return nullptr;
-    return labo;
+    return qobject_cast<TLaboratoire*>(ouvreLaboratoire(l));
 }
 
 template <class T> T* enfant(TLaboratoire* labo, const char* nom)
