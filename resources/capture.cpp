@@ -88,6 +88,10 @@ int classe(const QString& sortie)
     auto* convergence = form.findChild<QDialog*>(QStringLiteral("convergence"));
     if (!panneau || !convergence)
         return 1;
+    // The whole panel, whatever the offscreen screen (800 x 600) allows a window.
+    panneau->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    panneau->resize(panneau->sizeHint());
+    QApplication::processEvents();
     const QPixmap a = form.grab(), b = panneau->grab(), c = convergence->grab();
     QPixmap tout(a.width() + std::max(b.width(), c.width()) + 8, std::max(a.height() + 8 + c.height(), b.height()));
     tout.fill(Qt::white);

@@ -93,9 +93,11 @@ void TForm1::montreStatistiques()
     const QRect dispo = ecran->availableGeometry();
     const int cote = std::max(tout.left() - dispo.left(), dispo.right() - tout.right());
     m_panneau->setLargeurTexte(0);
-    const int autour = m_panneau->frameGeometry().width() - m_panneau->width() + m_panneau->width() -
-                       m_panneau->findChild<QLabel*>(QStringLiteral("texteStatistiques"))->width();
-    if (m_panneau->frameGeometry().width() > cote) {
+    // From the hints, not the sizes: a window just resized is laid out later.
+    const QMargins cadre = bordsDe(*m_panneau);
+    const int largeur = m_panneau->sizeHint().width() + cadre.left() + cadre.right();
+    const int autour = largeur - m_panneau->findChild<QLabel*>(QStringLiteral("texteStatistiques"))->sizeHint().width();
+    if (largeur > cote) {
         const int lisible = m_panneau->fontMetrics().averageCharWidth() * 34; // narrower, every figure breaks
         m_panneau->setLargeurTexte(std::max(lisible, std::max(cote, dispo.width() / 3) - autour));
     }

@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -200,6 +202,28 @@ QString texteGroupes(const TGroupes& t, const TNombres& x)
     return l.join(QLatin1Char('\n'));
 }
 
+namespace {
+// The text scrolls when the screen is too short for it; otherwise the
+// window is as tall as the text (Qt's scroll area asks for 24 lines at most).
+class TDefilement : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override
+    {
+        const QWidget* w = widget();
+        if (!w)
+            return QScrollArea::sizeHint();
+        QSize s = w->sizeHint();
+        // A text wrapped to a fixed width: that width, and the height it takes.
+        if (w->hasHeightForWidth() && w->minimumWidth() == w->maximumWidth())
+            s = QSize(w->minimumWidth(), w->heightForWidth(w->minimumWidth()));
+        // Room for the vertical scroll bar, should the screen be short: the
+        // text never needs a horizontal one.
+        return s + QSize(2 * frameWidth() + verticalScrollBar()->sizeHint().width(), 2 * frameWidth());
+    }
+};
+} // namespace
+
 TPanneauStatistiques::TPanneauStatistiques(const TComptages& comptages, TNombres nombres, QWidget* parent)
     : QDialog(parent), m_comptages(comptages), m_nombres(std::move(nombres))
 {
@@ -209,10 +233,17 @@ TPanneauStatistiques::TPanneauStatistiques(const TComptages& comptages, TNombres
     m_texte = new QLabel(this);
     m_texte->setObjectName(QStringLiteral("texteStatistiques"));
     m_texte->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_texte->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto* defile = new TDefilement(this);
+    m_defile = defile;
+    defile->setObjectName(QStringLiteral("defilementStatistiques"));
+    defile->setFrameShape(QFrame::NoFrame);
+    defile->setWidgetResizable(true);
+    defile->setWidget(m_texte);
     auto* boutons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(boutons, &QDialogButtonBox::rejected, this, &QDialog::close);
     auto* l = new QVBoxLayout(this);
-    l->addWidget(m_texte);
+    l->addWidget(defile);
     l->addWidget(boutons);
     m_attente = suitLesComptages(comptages, *this, 0, [this] { miseAJour(); });
     miseAJour();
@@ -246,6 +277,7 @@ void TPanneauStatistiques::miseAJour()
     }
     m_brut = texte;
     m_texte->setText(insecables(texte));
+    m_defile->updateGeometry();
     adjustSize();
 }
 
@@ -257,6 +289,7 @@ void TPanneauStatistiques::setLargeurTexte(int largeur)
     else
         m_texte->setMinimumWidth(0), m_texte->setMaximumWidth(QWIDGETSIZE_MAX);
     m_texte->updateGeometry();
+    m_defile->updateGeometry(); // its hint is the text's: the window's layout asks it again
     adjustSize();
 }
 

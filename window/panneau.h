@@ -38,6 +38,7 @@ private:
     const TComptages& m_comptages;
     TNombres m_nombres;
     QLabel* m_texte = nullptr;
+    QWidget* m_defile = nullptr; // where the text scrolls on a short screen
     QString m_brut; // the text as written, before its spaces are made unbreakable
     QTimer* m_attente = nullptr;
 };
