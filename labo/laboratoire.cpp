@@ -15,6 +15,9 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QDate>
+#include <QLocale>
+#include <QPageLayout>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -468,12 +471,36 @@ void TLaboratoire::copie()
     QGuiApplication::clipboard()->setText(QString::fromStdString(m_modele->tableau('\t')));
 }
 
+QStringList TLaboratoire::enteteRapport() const
+{
+    // What a student's report needs above the plot: the source (never a
+    // hidden half-life), the settings the series was made with, its seed.
+    const SerieExportee& serie = m_modele->serie();
+    const ReglagesDecroissance& r = serie.intervalles.empty() ? reglages() : serie.reglages;
+    const int k = m_source->currentIndex();
+    QString source = k == kChoixInconnue ? m_source->itemText(k)
+                     : k == kChoixDemiVie ? tr("%1, T½ = %2 s").arg(m_source->itemText(k), m_nombres.decimal(r.demiVieS, 2))
+                                          : m_source->itemText(k);
+    const auto d = [this](double v) { return m_nombres.decimal(v, v == std::floor(v) ? 0 : 1); };
+    QStringList l;
+    l << tr("Source : %1").arg(source);
+    l << tr("Taux de comptage initial : %1 coups/s ; bruit de fond : %2 coups/s ; %3 intervalles de %4 s ; temps mort : %5 ; graine : %6")
+             .arg(d(r.activite), m_nombres.decimal(r.bruitDeFond, 1), m_nombres.entier(r.intervalles), d(r.intervalleS),
+                  r.tempsMortUs > 0 ? tr("%1 µs").arg(d(r.tempsMortUs)) : tr("aucun"),
+                  serie.intervalles.empty() ? tr("—") : QString::number(serie.graine));
+    return l;
+}
+
 void TLaboratoire::imprime()
 {
     garde([this] {
         QPrinter printer;
-        printer.setDocName(tr("decroissance"));
-        printer.setPageOrientation(QPageLayout::Landscape);
+        // A report a student hands in: its title, the program that made it,
+        // margins a printer does not clip.
+        printer.setDocName(tr("Décroissance radioactive"));
+        printer.setCreator(QStringLiteral("Radioactivité"));
+        printer.setPageOrientation(QPageLayout::Portrait);
+        printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
         if (m_env.printdial) {
             if (!m_env.printdial(printer))
                 return;
@@ -484,23 +511,81 @@ void TLaboratoire::imprime()
             if (d.exec() != QDialog::Accepted)
                 return;
         }
+        const QStringList entete = enteteRapport();
+        // The date in the language of the texts (the locale's name is one of them).
+        const QString date = QLocale(tr("fr_FR")).toString(QDate::currentDate(), QLocale::LongFormat);
+        const SerieExportee& serie = m_modele->serie();
+        const bool cachee = m_modele->demiVieCachee();
         // The histogram's checked path: a failed print is said, never passed for done.
         imprimePage(printer, printer.docName(), [&](QPainter& p) {
-            const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+            auto* imprimante = static_cast<QPrinter*>(p.device());
+            const QRect page = imprimante->pageLayout().paintRectPixels(imprimante->resolution());
             const double echelle = page.width() / 1000.0;
             p.scale(echelle, echelle);
-            const QRect logique(0, 0, 1000, int(page.height() / echelle));
+            const int largeur = 1000, hauteur = int(page.height() / echelle);
             QFont f = p.font();
             f.setPointSizeF(9);
             p.setFont(f);
-            const QStringList lignes = texteResultat().split(QLatin1Char('\n'));
             const int h = p.fontMetrics().height();
-            const QRect trace(0, 0, logique.width(), logique.height() - h * (int(lignes.size()) + 1));
+            const auto texte = [&](int& y, const QString& t, int drapeaux = Qt::AlignLeft | Qt::TextWordWrap) {
+                const QRect r = p.boundingRect(QRect(0, y, largeur, hauteur), drapeaux, t);
+                p.drawText(QRect(0, y, largeur, r.height()), drapeaux, t);
+                y += r.height();
+            };
+            // Title and date, a place for the names, the settings.
+            int y = 0;
+            QFont titre = f;
+            titre.setPointSizeF(13);
+            titre.setBold(true);
+            p.setFont(titre);
+            const int ht = p.fontMetrics().height();
+            p.drawText(QRect(0, y, largeur, ht), Qt::AlignLeft | Qt::AlignVCenter, tr("Décroissance radioactive"));
+            p.setFont(f);
+            p.drawText(QRect(0, y, largeur, ht), Qt::AlignRight | Qt::AlignVCenter, date);
+            y += ht + h / 2;
+            texte(y, tr("Noms : ") + QString(60, QLatin1Char('_')));
+            y += h / 2;
+            for (const QString& l : entete)
+                texte(y, insecables(l));
+            y += h / 2;
+            // The plot, then the fit's text.
+            const QRect trace(0, y, largeur, int(hauteur * 0.42));
             dessineTrace(p, trace, m_trace->trace(), m_nombres);
-            int y = trace.bottom() + h;
-            for (const QString& l : lignes) {
-                p.drawText(QRect(0, y, logique.width(), h), Qt::AlignLeft, l);
-                y += h;
+            y = trace.bottom() + h;
+            for (const QString& l : texteResultat().split(QLatin1Char('\n')))
+                texte(y, insecables(l));
+            y += h;
+            // The data, in two blocks of columns, continued on the next page.
+            const QStringList titres{tr("début (s)"), tr("coups"), tr("± √n"), tr("noyaux restants à la fin")};
+            // Each block half the page: the nuclei's column, the widest title, the widest.
+            const int colonnes[] = {110, 90, 80, 210};
+            const auto ligne = [&](int x, int yl, const QStringList& cellules) {
+                for (int c = 0; c < cellules.size(); ++c) {
+                    p.drawText(QRect(x, yl, colonnes[c] - 8, h), Qt::AlignRight | Qt::AlignVCenter, cellules[c]);
+                    x += colonnes[c];
+                }
+            };
+            std::size_t i = 0;
+            while (i < serie.intervalles.size()) {
+                const int lignes = std::max(1, (hauteur - y) / h - 1);
+                for (int bloc = 0; bloc < 2 && i < serie.intervalles.size(); ++bloc) {
+                    const int x = bloc * largeur / 2;
+                    QFont gras = f;
+                    gras.setBold(true);
+                    p.setFont(gras);
+                    ligne(x, y, titres);
+                    p.setFont(f);
+                    for (int k = 0; k < lignes && i < serie.intervalles.size(); ++k, ++i) {
+                        const TIntervalle& t = serie.intervalles[i];
+                        ligne(x, y + (k + 1) * h,
+                              {m_nombres.decimal(t.debut, t.debut == std::floor(t.debut) ? 0 : 1), m_nombres.entier(t.coups),
+                               m_nombres.decimal(std::sqrt(double(t.coups)), 1), cachee ? tr("—") : m_nombres.entier(t.restants)});
+                    }
+                }
+                if (i < serie.intervalles.size()) {
+                    imprimante->newPage();
+                    y = 0;
+                }
             }
         });
     });

@@ -67,6 +67,8 @@ public:
     const std::optional<TAjustement>& ajustement() const noexcept { return m_modele->ajustement(); }
     bool enCours() const noexcept { return m_modele->enCours(); }
     QString texteResultat() const;
+    // The report's lines above its plot: the source, the settings, the seed.
+    QStringList enteteRapport() const;
     // Closing the program: true when no series is left unsaved, it was
     // saved, or the user says to leave it.
     bool peutFermer();

@@ -1439,10 +1439,6 @@
         <translation>decay.csv</translation>
     </message>
     <message>
-        <source>decroissance</source>
-        <translation>decay</translation>
-    </message>
-    <message>
         <source>Bruit de fond mesuré : aucun coup en %1 s, soit moins de %2 coups/s (à 95 %).</source>
         <translation>Background measured: no count in %1 s, that is less than %2 counts/s (at 95%).</translation>
     </message>
@@ -1520,6 +1516,26 @@
     <message>
         <source>Ajustement de la loi de décroissance (maximum de vraisemblance, comptages de Poisson) : T½ = %1 ; taux de comptage initial A0 = %2 coups/s.</source>
         <translation>Fit of the decay law (maximum likelihood, Poisson counts): T½ = %1; initial counting rate A0 = %2 counts/s.</translation>
+    </message>
+    <message>
+        <source>Source : %1</source>
+        <translation>Source: %1</translation>
+    </message>
+    <message>
+        <source>Taux de comptage initial : %1 coups/s ; bruit de fond : %2 coups/s ; %3 intervalles de %4 s ; temps mort : %5 ; graine : %6</source>
+        <translation>Initial counting rate: %1 counts/s; background: %2 counts/s; %3 intervals of %4 s; dead time: %5; seed: %6</translation>
+    </message>
+    <message>
+        <source>%1 µs</source>
+        <translation>%1 µs</translation>
+    </message>
+    <message>
+        <source>fr_FR</source>
+        <translation>en_GB</translation>
+    </message>
+    <message>
+        <source>Noms : </source>
+        <translation>Names: </translation>
     </message>
 </context>
 <context>

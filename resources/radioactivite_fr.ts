@@ -1431,10 +1431,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>decroissance</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Aucune série.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1519,6 +1515,26 @@
     </message>
     <message>
         <source>Ajustement de la loi de décroissance (maximum de vraisemblance, comptages de Poisson) : T½ = %1 ; taux de comptage initial A0 = %2 coups/s.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taux de comptage initial : %1 coups/s ; bruit de fond : %2 coups/s ; %3 intervalles de %4 s ; temps mort : %5 ; graine : %6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 µs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fr_FR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Noms : </source>
         <translation type="unfinished"></translation>
     </message>
 </context>

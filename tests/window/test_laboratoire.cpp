@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QPrinter>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -376,7 +377,9 @@ void TestLaboratoire::aFailedPrintIsSaid()
 {
     QTemporaryDir dir;
     QString sortie = QStringLiteral("/dev/full");
-    Lecon l([&sortie](QPrinter& p) {
+    QMarginsF marges;
+    Lecon l([&sortie, &marges](QPrinter& p) {
+        marges = p.pageLayout().margins(QPageLayout::Millimeter);
         p.setOutputFormat(QPrinter::PdfFormat);
         p.setOutputFileName(sortie);
         return true;
@@ -404,6 +407,27 @@ void TestLaboratoire::aFailedPrintIsSaid()
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray pdf = f.readAll();
     QVERIFY(pdf.startsWith("%PDF") && pdf.trimmed().endsWith("%%EOF"));
+    // A report a student hands in: margins a printer does not clip, its
+    // title and maker, a place for names, the source and settings, the
+    // fit and every interval's counts (read back as poppler reads it).
+    QVERIFY(marges.left() >= 10 && marges.top() >= 10 && marges.right() >= 10 && marges.bottom() >= 10);
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {sortie});
+    QVERIFY(info.waitForFinished(30000));
+    const QString i = QString::fromUtf8(info.readAllStandardOutput());
+    QVERIFY2(i.contains(QStringLiteral("Title:           Décroissance radioactive")) && i.contains(QStringLiteral("Radioactivité")),
+             qPrintable(i));
+    QProcess texte;
+    texte.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), sortie, QStringLiteral("-")});
+    QVERIFY(texte.waitForFinished(30000));
+    const QString t = QString::fromUtf8(texte.readAllStandardOutput());
+    for (const QString& attendu : {QStringLiteral("Noms"), QStringLiteral("Source : Protactinium 234m"),
+                                   QStringLiteral("Taux de comptage initial"), QStringLiteral("graine : "),
+                                   QStringLiteral("Ajustement de la loi de décroissance"), QStringLiteral("T½ = "),
+                                   QStringLiteral("noyaux restants")}) // "fin" comes back as its ligature
+        QVERIFY2(espacesOrdinaires(t).contains(attendu), qPrintable(attendu + QStringLiteral(" not in\n") + t));
+    for (const TIntervalle& iv : labo->serie())
+        QVERIFY2(t.contains(TNombres(QStringLiteral(",")).entier(iv.coups)), qPrintable(QString::number(iv.coups)));
 }
 
 // Escape cancels a running series, then closes the window; Ctrl+W closes
