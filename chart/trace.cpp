@@ -124,7 +124,9 @@ void dessineTrace(QPainter& p, const QRect& cadre, const TTrace& t, const TNombr
         }
     }
     const int lignesHaut = 1 + lignesLegende + int(t.notes.size()) + 1;
-    const QRect zone = cadre.adjusted(gauche, h * lignesHaut + 10, -fm.horizontalAdvance(QStringLiteral("00000")), -h * 3);
+    // Half a line more above the plot: the top tick's label, centred on the
+    // plot's top edge, stays clear of the y axis' title.
+    const QRect zone = cadre.adjusted(gauche, h * lignesHaut + 10 + h / 2, -fm.horizontalAdvance(QStringLiteral("00000")), -h * 3);
 
     // The y range from the measured points (with their bars) and the levels
     // drawn dashed when there are points: a law drawn over them may run far
@@ -172,7 +174,7 @@ void dessineTrace(QPainter& p, const QRect& cadre, const TTrace& t, const TNombr
     }
     p.drawRect(zone);
     p.drawText(QRect(zone.left(), zone.bottom() + h + 4, zone.width(), h), Qt::AlignHCenter, t.titreX);
-    p.drawText(QRect(cadre.left() + 2, zone.top() - h - 3, cadre.width(), h), Qt::AlignLeft, t.titreY);
+    p.drawText(QRect(cadre.left() + 2, zone.top() - h - 3 - h / 2, cadre.width(), h), Qt::AlignLeft, t.titreY);
 
     p.setClipRect(zone.adjusted(-1, -1, 1, 1));
     for (const TTrace::Serie& s : t.series) {

@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 #include <QAction>
@@ -51,6 +53,9 @@ int decroissance(const QString& sortie)
     attend();
     for (const char* c : {"log", "noyaux", "loi"})
         labo.findChild<QCheckBox*>(QLatin1String(c))->setChecked(true);
+    // The settings from their top, where the focus given back may have scrolled them.
+    if (auto* colonne = labo.findChild<QScrollArea*>(QStringLiteral("colonneReglages")))
+        colonne->verticalScrollBar()->setValue(0);
     QApplication::processEvents();
     return labo.grab().save(sortie) ? 0 : 1;
 }

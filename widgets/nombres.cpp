@@ -32,6 +32,8 @@ QString insecables(QString texte)
     texte.replace(QStringLiteral(" :"), QStringLiteral("\u00A0:"));
     for (const char* signe : {";", "?", "!"})
         texte.replace(QLatin1Char(' ') + QLatin1String(signe), QChar(kEspaceFine) + QLatin1String(signe));
+    // A measurement is not broken between its value and its uncertainty.
+    texte.replace(QStringLiteral(" ± "), QStringLiteral("\u00A0±\u00A0"));
     texte.replace(QStringLiteral("« "), QStringLiteral("«\u00A0"));
     texte.replace(QStringLiteral(" »"), QStringLiteral("\u00A0»"));
     return texte;

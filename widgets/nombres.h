@@ -34,5 +34,6 @@ inline constexpr char16_t kEspaceFine = u'\u202F';
 
 // A text to be wrapped on screen, with French spacing made unbreakable: the
 // space before : ; ? ! and inside « », so that no line starts with one of
-// them. Texts without such spaces (English) are returned as they are.
+// them, and the spaces around ±, so that no measurement is split. Texts
+// without such spaces are returned as they are.
 QString insecables(QString texte);

@@ -78,6 +78,7 @@ inline QString espacesOrdinaires(QString t)
     t.replace(QStringLiteral("\u00A0:"), QStringLiteral(" :"));
     for (const char* signe : {";", "?", "!"})
         t.replace(QChar(0x202F) + QLatin1String(signe), QLatin1Char(' ') + QLatin1String(signe));
+    t.replace(QStringLiteral("\u00A0±\u00A0"), QStringLiteral(" ± "));
     t.replace(QStringLiteral("«\u00A0"), QStringLiteral("« "));
     t.replace(QStringLiteral("\u00A0»"), QStringLiteral(" »"));
     return t;
