@@ -179,8 +179,11 @@ QString texteResultat(const TModeleDecroissance& m, const TNombres& n)
     if (!a.converge)
         l << QCoreApplication::translate("TLaboratoire", "Attention : l'ajustement ne s'est pas stabilisé.");
     const auto pasDetermine = [&](double incertitude) {
-        return QCoreApplication::translate("TLaboratoire", "La série ne détermine pas la demi-vie (incertitude de %1) : trop courte ou trop peu de coups "
-                                                           "pour la comparer à une référence ; allongez-la ou prenez une source plus active.")
+        // Not the fit's own ± (at its estimate): the relative uncertainty a
+        // series of this design gives at the source's half-life, which decides.
+        return QCoreApplication::translate("TLaboratoire", "La série ne détermine pas la demi-vie : à la demi-vie de la source, son "
+                                                           "incertitude relative serait de %1 ; trop courte ou trop peu de coups pour "
+                                                           "la comparer à une référence, allongez-la ou prenez une source plus active.")
             .arg(n.pourcent(incertitude, 0));
     };
     if (m.demiVieCachee()) {

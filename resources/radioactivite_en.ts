@@ -1423,10 +1423,6 @@
         <translation>Background not measured: nothing is subtracted (the series was made without background).</translation>
     </message>
     <message>
-        <source>La série ne détermine pas la demi-vie (incertitude de %1) : trop courte ou trop peu de coups pour la comparer à une référence ; allongez-la ou prenez une source plus active.</source>
-        <translation>The series does not determine the half-life (uncertainty of %1): too short or too few counts to compare it with a reference; make it longer or take a more active source.</translation>
-    </message>
-    <message>
         <source>La demi-vie n&apos;est pas déterminée : pas de comparaison avec une référence.</source>
         <translation>The half-life is not determined: no comparison with a reference.</translation>
     </message>
@@ -1536,6 +1532,10 @@
     <message>
         <source>Noms : </source>
         <translation>Names: </translation>
+    </message>
+    <message>
+        <source>La série ne détermine pas la demi-vie : à la demi-vie de la source, son incertitude relative serait de %1 ; trop courte ou trop peu de coups pour la comparer à une référence, allongez-la ou prenez une source plus active.</source>
+        <translation>The series does not determine the half-life: at the source&apos;s half-life its relative uncertainty would be %1; too short or too few counts to compare it with a reference, make it longer or take a more active source.</translation>
     </message>
 </context>
 <context>

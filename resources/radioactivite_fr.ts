@@ -1478,10 +1478,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>La série ne détermine pas la demi-vie (incertitude de %1) : trop courte ou trop peu de coups pour la comparer à une référence ; allongez-la ou prenez une source plus active.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>La demi-vie n&apos;est pas déterminée : pas de comparaison avec une référence.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1535,6 +1531,10 @@
     </message>
     <message>
         <source>Noms : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La série ne détermine pas la demi-vie : à la demi-vie de la source, son incertitude relative serait de %1 ; trop courte ou trop peu de coups pour la comparer à une référence, allongez-la ou prenez une source plus active.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
