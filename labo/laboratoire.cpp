@@ -96,6 +96,9 @@ TLaboratoire::TLaboratoire(EnvironnementLabo env, QWidget* parent)
     });
     sourceChoisie();
     suitModele();
+    // The lesson starts at the top of the settings, not on the outputs
+    // that come first in the window's children.
+    m_source->setFocus(Qt::OtherFocusReason);
 }
 
 TLaboratoire::~TLaboratoire() = default;

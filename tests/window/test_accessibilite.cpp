@@ -153,6 +153,7 @@ void TestAccessibilite::everyWindowIsReadInFull()
     QVERIFY(labo);
     QVERIFY(QTest::qWaitForWindowExposed(labo));
     auto* source = labo->findChild<QComboBox*>(QStringLiteral("source"));
+    QCOMPARE(labo->focusWidget(), source); // opened on its first setting
     QCOMPARE(dit(source), QStringLiteral("Source"));
     QCOMPARE(dit(source, QAccessible::Description), source->currentText());
     QTest::keyClick(source, Qt::Key_Down);
