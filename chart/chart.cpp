@@ -162,6 +162,13 @@ QString TChart::resume() const
 void TChart::setCourbes(std::vector<Courbe> courbes)
 {
     m_courbes = std::move(courbes);
+    m_sommetCourbes = 0;
+    for (const Courbe& c : m_courbes) {
+        for (double e : c.attendus)
+            m_sommetCourbes = std::max(m_sommetCourbes, e);
+        for (const QPointF& q : c.ligne)
+            m_sommetCourbes = std::max(m_sommetCourbes, q.y());
+    }
     resumeChange();
     update();
 }
@@ -207,12 +214,7 @@ TChart::PlotLayout TChart::plotLayout(QSize size) const
     const int axisLength = d.plot.right() - d.plot.left();
     d.x = {d.plot.left(), d.plot.right(), 0, maximumX(m_series.maxX(), axisLength)};
     double maxY = m_series.maxY();
-    for (const Courbe& c : m_courbes) {
-        for (double e : c.attendus)
-            maxY = std::max(maxY, e);
-        for (const QPointF& q : c.ligne)
-            maxY = std::max(maxY, q.y());
-    }
+    maxY = std::max(maxY, m_sommetCourbes);
     d.y = {d.plot.bottom(), d.plot.top(), 0, maxY};
     return d;
 }
@@ -316,15 +318,18 @@ void TChart::paint(QPainter& p, const QRect& target, bool panel) const
             p.drawPolyline(ligne);
             continue;
         }
-        p.setBrush(c.couleur);
+        // In two calls, dashes then dots, under one pen each.
+        QVector<QLineF> tirets;
+        QVector<QPointF> points;
         for (std::size_t k = 0; k < c.attendus.size(); ++k) {
             const QPointF point(valueToPixel(d.x, static_cast<double>(k)), valueToPixel(d.y, c.attendus[k]));
-            p.setPen(QPen(c.couleur, 1.5));
-            p.drawLine(QPointF(point.x() - kDemiBarre - 1, point.y()), QPointF(point.x() + kDemiBarre + 1, point.y()));
-            p.setPen(Qt::NoPen);
-            p.drawEllipse(point, 2.5, 2.5);
+            tirets << QLineF(point.x() - kDemiBarre - 1, point.y(), point.x() + kDemiBarre + 1, point.y());
+            points << point;
         }
-        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(c.couleur, 1.5));
+        p.drawLines(tirets);
+        p.setPen(QPen(c.couleur, 5, Qt::SolidLine, Qt::RoundCap));
+        p.drawPoints(points.constData(), int(points.size()));
     }
     p.restore();
 

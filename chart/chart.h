@@ -57,10 +57,8 @@ public:
     QString resume() const;
     void setStatistiques(const QString& texte);
 
-    // A curve over the bars: the expected number of counts at k = 0, 1, …,
-    // a line with a dot at each k, named in a small legend. The left axis
-    // rises to the curves' peak where it tops the bars.
-    // A law over the bars: its expected number at each whole number k, and,
+    // A law over the bars, named in a small legend (the left axis rises to
+    // its peak where it tops the bars): its expected number at each whole number k, and,
     // for a law of real values, the curve through them (x, y in the chart's
     // values). Without a curve it is a law of whole numbers, drawn as such:
     // a mark at each k, nothing between.
@@ -91,6 +89,7 @@ private:
     QSize m_dessin;
     QString m_statistiques;
     std::vector<Courbe> m_courbes;
+    double m_sommetCourbes = 0; // the laws' highest expected number, set with them
 
     void resumeChange();
 };

@@ -11,9 +11,14 @@ inline constexpr double kEcartCompatible = 2;
 // The verdict on a normalised gap as the window writes it, to two decimals
 // (half up): 2,004 is written 2,00 and is compatible, so that the figure
 // shown and the word beside it never disagree.
+// A gap as written, in hundredths (half up): 2,004 -> 200.
+inline long long ecartArrondi(double z)
+{
+    return static_cast<long long>(z * 100 + 0.5);
+}
 inline bool ecartCompatible(double z)
 {
-    return z >= 0 && static_cast<long long>(z * 100 + 0.5) <= static_cast<long long>(kEcartCompatible * 100);
+    return z >= 0 && ecartArrondi(z) <= static_cast<long long>(kEcartCompatible * 100);
 }
 
 // A value and its standard uncertainty as they are written.

@@ -17,9 +17,9 @@ TReglage reglageDe(const TCompteur::Mesure& m)
 Ecartement ecartement(double z)
 {
     // As written, to two decimals: the word never contradicts the figure.
-    if (!ecartCompatible(z))
-        return ecartCompatible(z - 1) ? Ecartement::AuDelaDe2 : Ecartement::AuDelaDe3;
-    return Ecartement::Dans;
+    if (ecartCompatible(z))
+        return Ecartement::Dans;
+    return ecartArrondi(z) <= 300 ? Ecartement::AuDelaDe2 : Ecartement::AuDelaDe3;
 }
 
 TGroupes compareGroupes(const std::vector<TCompteur::Mesure>& mesures, const std::vector<std::string>& groupes,
@@ -63,14 +63,16 @@ TGroupes compareGroupes(const std::vector<TCompteur::Mesure>& mesures, const std
             pool.insert(pool.end(), siennes[k].begin(), siennes[k].end());
     }
     r.ensemble = resultatComptages(pool);
+    // A group compared and weighed: at the main setting, with a u.
+    const auto comparable = [](const TGroupe& g) { return !g.aPart && g.resultat.n >= 2 && g.resultat.moyenne.u > 0; };
 
     // Each group's gap.
     for (std::size_t k = 0; k < r.groupes.size(); ++k) {
         TGroupe& g = r.groupes[k];
-        if (g.aPart || g.resultat.n < 2 || !(g.resultat.moyenne.u > 0))
+        if (!comparable(g))
             continue;
         if (reference) {
-            g.ecart = std::fabs(g.resultat.moyenne.valeur - *reference) / g.resultat.moyenne.u;
+            g.ecart = compareReference(g.resultat, *reference)->ecartNormalise;
             g.contreReference = true;
             continue;
         }
@@ -89,7 +91,7 @@ TGroupes compareGroupes(const std::vector<TCompteur::Mesure>& mesures, const std
     double sw = 0, swx = 0;
     int k = 0;
     for (const TGroupe& g : r.groupes)
-        if (!g.aPart && g.resultat.n >= 2 && g.resultat.moyenne.u > 0) {
+        if (comparable(g)) {
             const double w = 1 / (g.resultat.moyenne.u * g.resultat.moyenne.u);
             sw += w;
             swx += w * g.resultat.moyenne.valeur;
@@ -99,7 +101,7 @@ TGroupes compareGroupes(const std::vector<TCompteur::Mesure>& mesures, const std
         r.khi2Applicable = true;
         r.moyennePonderee = swx / sw;
         for (const TGroupe& g : r.groupes)
-            if (!g.aPart && g.resultat.n >= 2 && g.resultat.moyenne.u > 0) {
+            if (comparable(g)) {
                 const double d = (g.resultat.moyenne.valeur - r.moyennePonderee) / g.resultat.moyenne.u;
                 r.khi2 += d * d;
             }

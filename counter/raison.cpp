@@ -10,16 +10,3 @@ const char* raisonConnue(int e) noexcept
             return r.texte;
     return nullptr;
 }
-
-std::string raisonSysteme(int e)
-{
-    if (const char* t = raisonConnue(e))
-        return t;
-    std::string r = kRaisonInconnue;
-    const auto remplace = [&r](const char* cle, const std::string& valeur) {
-        r.replace(r.find(cle), 2, valeur);
-    };
-    remplace("%1", std::to_string(e));
-    remplace("%2", std::strerror(e));
-    return r;
-}

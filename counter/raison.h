@@ -30,7 +30,5 @@ inline constexpr RaisonSysteme kRaisonsSysteme[] = {
 // The model of any other error: %1 its number, %2 the C library's words.
 inline constexpr const char* kRaisonInconnue = "erreur système %1 (%2)";
 
-// The sentence of errno `e`: its own, or kRaisonInconnue filled in.
-std::string raisonSysteme(int e);
 // Its own sentence, or null for another error.
 const char* raisonConnue(int e) noexcept;

@@ -122,10 +122,9 @@ QString texteResultat(const TModeleDecroissance& m, const TNombres& n)
     // it would pass for that one's.
     if (m.enCours())
         return QCoreApplication::translate("TLaboratoire", "Série en cours : l'ajustement s'affichera à la fin de la série.");
-    std::int64_t coupsBruit = 0;
-    for (const TIntervalle& i : bruit.intervalles)
-        coupsBruit += i.coups;
-    const double dureeBruit = double(bruit.intervalles.size()) * bruit.reglages.intervalleS;
+    const BruitDeFond mesureBruit = bruitMesure(bruit.intervalles, bruit.reglages.intervalleS);
+    const std::int64_t coupsBruit = mesureBruit.coups;
+    const double dureeBruit = mesureBruit.dureeS;
     const QString mesure = QCoreApplication::translate("TLaboratoire", "%1 coups en %2 s").arg(n.entier(coupsBruit), n.decimal(dureeBruit, 0));
     // The background's rate as soon as it is measured, a Poisson count's √n.
     // No count says no spread: the 95 % upper limit of a Poisson rate seen

@@ -261,7 +261,8 @@ void TPanneauStatistiques::miseAJour()
     QString texte = texteStatistiques(figuresComptages(m_comptages.histo()), m_nombres);
     const TResultat r = resultatComptages(m_comptages.compteur().mesures());
     // The counts' own click: the "Son" box now says nothing of how they were made.
-    const QString resultat = texteResultat(r, m_comptages.reference(), m_comptages.clicCommun(), m_nombres);
+    const std::optional<TReference> reference = m_comptages.reference();
+    const QString resultat = texteResultat(r, reference, m_comptages.clicCommun(), m_nombres);
     if (!resultat.isEmpty())
         texte += QStringLiteral("\n\n") + resultat;
     // The groups, when the counts come from several files. The reference
@@ -269,7 +270,6 @@ void TPanneauStatistiques::miseAJour()
     // compared with it, else with one another.
     const auto& noms = m_comptages.groupes();
     if (std::adjacent_find(noms.begin(), noms.end(), std::not_equal_to<>()) != noms.end()) {
-        const std::optional<TReference> reference = m_comptages.reference();
         texte += QStringLiteral("\n\n") +
                  texteGroupes(compareGroupes(m_comptages.compteur().mesures(), noms,
                                              reference ? std::optional<double>(reference->moyenne) : std::nullopt),
