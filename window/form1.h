@@ -229,7 +229,7 @@ private:
     // opened is a new document, and Ctrl+Z, which gives its counts back,
     // gives them back too. Only while that is what Ctrl+Z would undo.
     struct Marques {
-        std::array<QRect, 5> places;
+        std::array<QRect, 5> places; // in layout coordinates
         std::array<bool, 5> visibles{};
         QString activite;
     };

@@ -316,9 +316,11 @@ void TForm1::annuleEffacement()
         m_barre->message(tr("Comptages rendus : %1").arg(TNombres().entier(static_cast<qint64>(m_comptages->nombre()))), 5000);
     if (!marques)
         return;
+    // Their places in the layout, shown at the zoom of now.
     const auto m = marqueurs();
     for (std::size_t k = 0; k < m.size(); ++k) {
-        m[k]->setGeometry(marques->places[k]);
+        m_dessin[m[k]] = marques->places[k];
+        m[k]->setGeometry(zoom::echelle(marques->places[k], m_echelle));
         m[k]->setVisible(marques->visibles[k]);
     }
     Label4->display(marques->activite);
@@ -338,7 +340,7 @@ void TForm1::ouvreComptages()
     Marques avant;
     const auto m = marqueurs();
     for (std::size_t k = 0; k < m.size(); ++k) {
-        avant.places[k] = m[k]->geometry();
+        avant.places[k] = m_dessin.value(m[k]); // in the layout: a zoom may come before Ctrl+Z
         avant.visibles[k] = m[k]->isVisible();
     }
     avant.activite = Label4->text();

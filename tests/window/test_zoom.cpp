@@ -24,6 +24,8 @@
 #include <QTableWidget>
 #include <QHeaderView>
 #include <QWindow>
+#include <QTemporaryDir>
+#include <QFile>
 #include <QtTest>
 
 class TestZoom : public QObject {
@@ -45,6 +47,7 @@ private slots:
     void indicatorsAndArrowsGrow();
     void countLabelKeepsClearOfTheButton();
     void statusBarFollowsTheZoom();
+    void undoAfterAZoomPutsTheMarkersBack();
     void everyWindowFitsTheScreen();
     void tooSmallScreenOpensMaximised();
 };
@@ -488,6 +491,40 @@ void TestZoom::statusBarFollowsTheZoom()
                                         .arg(l->width()).arg(l->fontMetrics().horizontalAdvance(l->text()))));
         }
         z.touche("Ctrl++");
+    }
+}
+
+// Ouvrir hides the last "Calcul"'s markers; Ctrl+Z after a zoom gives them
+// back where the zoom puts them, not where they stood before it.
+void TestZoom::undoAfterAZoomPutsTheMarkersBack()
+{
+    Zoomee z;
+    QVERIFY(z.w);
+    for (int k = 0; k < 4; ++k) {
+        QTest::mouseClick(z.l.bouton("comone"), Qt::LeftButton);
+        z.l.finirComptage();
+    }
+    QTest::mouseClick(z.l.bouton("comcalc"), Qt::LeftButton);
+    const char* noms[] = {"moyshape", "shapecart1", "shapecart2", "shapecartk1", "shapecartk2"};
+    QList<QRect> avant;
+    for (const char* n : noms)
+        avant << z.l.get<QWidget>(n)->geometry();
+    QTemporaryDir dir;
+    QFile f(dir.filePath(QStringLiteral("un.csv")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("num\xc3\xa9ro;d\xc3\xa9sint\xc3\xa9grations;dur\xc3\xa9" "e (s);coefficient (ms);source\r\n1;40;2;200;gauss\r\n");
+    f.close();
+    z.l.fichiersOuverts = {f.fileName()};
+    z.touche("Ctrl+O");
+    QCOMPARE(z.l.compteur().mesures().size(), std::size_t{1});
+    z.touche("Ctrl++");
+    QCOMPARE(z.l.form->zoom(), 1.25);
+    z.touche("Ctrl+Z");
+    QCOMPARE(z.l.compteur().mesures().size(), std::size_t{4});
+    for (int k = 0; k < 5; ++k) {
+        const QWidget* m = z.l.get<QWidget>(noms[k]);
+        QVERIFY2(m->isVisible(), noms[k]);
+        QCOMPARE(m->geometry(), fois(avant[k], 1.25));
     }
 }
 
